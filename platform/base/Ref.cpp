@@ -1,0 +1,30 @@
+#include "platform/base/Ref.h"
+
+#include "platform/base/AutoreleasePool.h"
+
+#include <cassert>
+
+namespace eng {
+
+Ref::~Ref() = default;
+
+void Ref::retain()
+{
+    assert(refCount_ > 0 && "retain of a destroyed object");
+    ++refCount_;
+}
+
+void Ref::release()
+{
+    assert(refCount_ > 0 && "release of a destroyed object");
+    if (--refCount_ == 0)
+        delete this;
+}
+
+Ref* Ref::autorelease()
+{
+    AutoreleasePool::instance().add(this);
+    return this;
+}
+
+} // namespace eng
