@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/base/Ref.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// A CPU-side picture in straight (not premultiplied) RGBA8, top row first.
+class Image : public Ref {
+public:
+    Image() = default;
+
+    // Loads a PNG (or any format SDL2_image reads) from a full path; false and one log line on failure.
+    bool initWithImageFile(const std::string& path);
+    // Takes `width`×`height` RGBA8 pixels, top row first; false when the sizes don't match the data.
+    bool initWithRawData(std::vector<uint8_t> rgba, int width, int height);
+    // Writes the picture as PNG; `withAlpha` false writes RGB only. Replaces an existing file.
+    // Returns false (and logs) when the file cannot be written.
+    bool saveToFile(const std::string& path, bool withAlpha = true) const;
+
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    const std::vector<uint8_t>& getData() const { return data_; }
+    std::vector<uint8_t>& getData() { return data_; }
+    // The pixel at (x, y) counted from the top-left; transparent black outside the picture.
+    uint32_t pixelRGBA(int x, int y) const;
+
+private:
+    std::vector<uint8_t> data_;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+} // namespace eng

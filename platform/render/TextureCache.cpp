@@ -1,0 +1,61 @@
+#include "platform/render/TextureCache.h"
+
+#include "platform/base/Log.h"
+#include "platform/files/FileUtils.h"
+#include "platform/render/Image.h"
+
+namespace eng {
+
+TextureCache* TextureCache::getInstance()
+{
+    static TextureCache cache;
+    return &cache;
+}
+
+Texture2D* TextureCache::addImage(const std::string& path)
+{
+    if (path.empty())
+        return nullptr;
+    const std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    const std::string& key = full.empty() ? path : full;
+    if (auto it = textures_.find(key); it != textures_.end())
+        return it->second.get();
+    if (full.empty()) {
+        logTagged(LogPriority::Warn, "texture", "image file not found: \"%s\"", path.c_str());
+        return nullptr;
+    }
+    RefPtr<Image> image(new Image());
+    image->release(); // RefPtr holds the only reference
+    if (!image->initWithImageFile(full))
+        return nullptr;
+    RefPtr<Texture2D> texture(new Texture2D());
+    texture->release();
+    if (!texture->initWithImage(*image))
+        return nullptr;
+    textures_[key] = texture;
+    return texture.get();
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& key) const
+{
+    auto it = textures_.find(key);
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::addTexture(const std::string& key, Texture2D* texture)
+{
+    textures_[key] = texture;
+}
+
+void TextureCache::removeAllTextures()
+{
+    textures_.clear();
+}
+
+void TextureCache::releaseGLTextures()
+{
+    for (auto& [key, texture] : textures_)
+        texture->releaseGLTexture();
+}
+
+} // namespace eng
