@@ -1,0 +1,291 @@
+#include "platform/files/FileUtils.h"
+
+#include "platform/base/Log.h"
+#include "platform/files/PlistReader.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace eng {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string withSlash(std::string dir)
+{
+    if (!dir.empty() && dir.back() != '/')
+        dir.push_back('/');
+    return dir;
+}
+
+bool exists(const std::string& path)
+{
+    std::error_code ec;
+    return !path.empty() && fs::exists(fs::path(path), ec);
+}
+
+std::string defaultWritablePath()
+{
+    // The usual per-user data directory, so a plain run keeps its store between launches.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    std::string base;
+    if (xdg && *xdg)
+        base = xdg;
+    else if (home && *home)
+        base = std::string(home) + "/.local/share";
+    else
+        return "./";
+    return withSlash(base) + "tobble/";
+}
+
+template <typename Container>
+bool readWhole(const std::string& path, Container& out)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool writeWhole(const char* data, std::size_t size, const std::string& fullPath)
+{
+    if (fullPath.empty()) {
+        logTagged(LogPriority::Warn, "files", "cannot write a file without a name");
+        return false;
+    }
+    // A reader (or a crash) must never meet half a file: write a sibling, then rename it over the target.
+    const std::string tmp = fullPath + ".tmp" + std::to_string(::getpid());
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (out)
+            out.write(data, std::streamsize(size));
+        if (!out || !out.flush()) {
+            logTagged(LogPriority::Warn, "files", "cannot write %s", fullPath.c_str());
+            std::error_code ec;
+            fs::remove(tmp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(tmp, fullPath, ec);
+    if (ec) {
+        logTagged(LogPriority::Warn, "files", "cannot write %s: %s", fullPath.c_str(), ec.message().c_str());
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+// Reads and parses a property list; logs (naming the file) and returns nullopt on any failure.
+std::optional<Value> loadPlist(const FileUtils& files, const std::string& filename)
+{
+    const std::string path = files.fullPathForFilename(filename);
+    std::string bytes;
+    if (path.empty() || !readWhole(path, bytes)) {
+        logTagged(LogPriority::Warn, "files", "property list not found: %s", filename.c_str());
+        return std::nullopt;
+    }
+    auto value = PlistReader::parse(bytes.data(), bytes.size());
+    if (!value)
+        logTagged(LogPriority::Warn, "files", "malformed property list: %s", filename.c_str());
+    return value;
+}
+
+} // namespace
+
+FileUtils* FileUtils::getInstance()
+{
+    static FileUtils instance;
+    return &instance;
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths)
+{
+    std::vector<std::string> normalised;
+    for (const auto& p : paths) {
+        std::string dir = withSlash(p);
+        if (std::find(normalised.begin(), normalised.end(), dir) == normalised.end())
+            normalised.push_back(std::move(dir));
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    searchPaths_ = std::move(normalised);
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front)
+{
+    std::string dir = withSlash(path);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (std::find(searchPaths_.begin(), searchPaths_.end(), dir) != searchPaths_.end())
+        return;
+    if (front)
+        searchPaths_.insert(searchPaths_.begin(), std::move(dir));
+    else
+        searchPaths_.push_back(std::move(dir));
+}
+
+std::vector<std::string> FileUtils::getSearchPaths() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return searchPaths_;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const
+{
+    if (filename.empty())
+        return {};
+    if (isAbsolutePath(filename))
+        return exists(filename) ? filename : std::string();
+    const std::vector<std::string> paths = getSearchPaths();
+    if (paths.empty())
+        return exists(filename) ? filename : std::string();
+    for (const auto& dir : paths) {
+        std::string candidate = dir + filename;
+        if (exists(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+std::string FileUtils::getWritablePath() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (writablePath_.empty()) {
+        writablePath_ = defaultWritablePath();
+        std::error_code ec;
+        fs::create_directories(writablePath_, ec);
+    }
+    return writablePath_;
+}
+
+bool FileUtils::setWritablePath(const std::string& dir)
+{
+    std::string path = withSlash(dir.empty() ? std::string("./") : dir);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        writablePath_ = path;
+    }
+    if (createDirectory(path))
+        return true;
+    logTagged(LogPriority::Warn, "files", "cannot create the writable directory %s", path.c_str());
+    return false;
+}
+
+bool FileUtils::isFileExist(const std::string& filename) const
+{
+    const std::string path = fullPathForFilename(filename);
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+bool FileUtils::isDirectoryExist(const std::string& path) const
+{
+    const std::string full = fullPathForFilename(path);
+    std::error_code ec;
+    return !full.empty() && fs::is_directory(full, ec);
+}
+
+bool FileUtils::createDirectory(const std::string& path) const
+{
+    if (path.empty())
+        return false;
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+bool FileUtils::isAbsolutePath(const std::string& path) { return !path.empty() && path.front() == '/'; }
+
+std::string FileUtils::getStringFromFile(const std::string& filename) const
+{
+    const std::string path = fullPathForFilename(filename);
+    std::string text;
+    if (path.empty() || !readWhole(path, text)) {
+        logTagged(LogPriority::Warn, "files", "cannot read %s", filename.c_str());
+        return {};
+    }
+    return text;
+}
+
+std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const
+{
+    const std::string path = fullPathForFilename(filename);
+    std::vector<unsigned char> data;
+    if (path.empty() || !readWhole(path, data)) {
+        logTagged(LogPriority::Warn, "files", "cannot read %s", filename.c_str());
+        return {};
+    }
+    return data;
+}
+
+bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const
+{
+    return writeWhole(text.data(), text.size(), fullPath);
+}
+
+bool FileUtils::writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath) const
+{
+    return writeWhole(reinterpret_cast<const char*>(data.data()), data.size(), fullPath);
+}
+
+bool FileUtils::removeFile(const std::string& fullPath) const
+{
+    std::error_code ec;
+    if (fullPath.empty() || fs::is_directory(fullPath, ec))
+        return false;
+    return fs::remove(fullPath, ec);
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const
+{
+    auto value = loadPlist(*this, filename);
+    if (!value)
+        return {};
+    if (value->getType() != Value::Type::Map) {
+        logTagged(LogPriority::Warn, "files", "property list %s has no dictionary at its root", filename.c_str());
+        return {};
+    }
+    return std::move(value->asValueMap());
+}
+
+ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) const
+{
+    auto value = loadPlist(*this, filename);
+    if (!value)
+        return {};
+    if (value->getType() != Value::Type::Vector) {
+        logTagged(LogPriority::Warn, "files", "property list %s has no array at its root", filename.c_str());
+        return {};
+    }
+    return std::move(value->asValueVector());
+}
+
+ValueMap FileUtils::getValueMapFromData(const char* data, std::size_t size, const std::string& what)
+{
+    auto value = PlistReader::parse(data, size);
+    if (!value || value->getType() != Value::Type::Map) {
+        logTagged(LogPriority::Warn, "files", "malformed property list: %s", what.c_str());
+        return {};
+    }
+    return std::move(value->asValueMap());
+}
+
+ValueVector FileUtils::getValueVectorFromData(const char* data, std::size_t size, const std::string& what)
+{
+    auto value = PlistReader::parse(data, size);
+    if (!value || value->getType() != Value::Type::Vector) {
+        logTagged(LogPriority::Warn, "files", "malformed property list: %s", what.c_str());
+        return {};
+    }
+    return std::move(value->asValueVector());
+}
+
+} // namespace eng
