@@ -16,7 +16,11 @@ public:
     RefPtr& operator=(const RefPtr& other) { reset(other.ptr_); return *this; }
     RefPtr& operator=(RefPtr&& other) noexcept
     {
-        if (this != &other) { if (ptr_) ptr_->release(); ptr_ = std::exchange(other.ptr_, nullptr); }
+        // Take the new pointer before releasing the old one: `other` may live inside the object released.
+        if (this != &other) {
+            T* old = std::exchange(ptr_, std::exchange(other.ptr_, nullptr));
+            if (old) old->release();
+        }
         return *this;
     }
     RefPtr& operator=(T* object) { reset(object); return *this; }
@@ -25,8 +29,8 @@ public:
     void reset(T* object = nullptr)
     {
         if (object) object->retain();
-        if (ptr_) ptr_->release();
-        ptr_ = object;
+        T* old = std::exchange(ptr_, object);
+        if (old) old->release();
     }
 
     T* get() const { return ptr_; }

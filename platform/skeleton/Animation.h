@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/skeleton/Timeline.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Skeleton;
+
+// A named set of timelines and its duration (the last key time over all of them; 0 without keys).
+// Game thread only.
+class Animation {
+public:
+    // Takes the timelines; the duration is their latest key.
+    Animation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines);
+
+    // The name as the file spells it.
+    const std::string& getName() const { return name_; }
+    // Seconds.
+    float getDuration() const { return duration_; }
+    // The timelines in file order.
+    const std::vector<std::unique_ptr<Timeline>>& getTimelines() const { return timelines_; }
+
+    // Writes every keyed property at `time` seconds into `skeleton`. Looping wraps the time into
+    // [0, duration); otherwise times past the end hold the last frame.
+    void apply(Skeleton& skeleton, float time, bool loop) const;
+
+private:
+    std::string name_;
+    std::vector<std::unique_ptr<Timeline>> timelines_;
+    float duration_ = 0;
+};
+
+} // namespace eng
