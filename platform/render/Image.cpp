@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cctype>
 #include <cstring>
 
 namespace eng {
@@ -50,8 +51,13 @@ bool Image::saveToFile(const std::string& path, bool withAlpha) const
                                                               width_ * 4, SDL_PIXELFORMAT_ABGR8888);
     if (!surface)
         return false;
-    SDL_Surface* out = withAlpha ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
-    const bool ok = out && IMG_SavePNG(out, path.c_str()) == 0;
+    std::string ext = path.size() >= 4 ? path.substr(path.size() - 4) : "";
+    for (char& c : ext)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    const bool png = ext == ".png";
+    SDL_Surface* out =
+        withAlpha && png ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
+    const bool ok = out && (png ? IMG_SavePNG(out, path.c_str()) : IMG_SaveJPG(out, path.c_str(), 90)) == 0;
     if (!ok)
         logTagged(LogPriority::Warn, "image", "cannot save image \"%s\": %s", path.c_str(), IMG_GetError());
     if (out && out != surface)

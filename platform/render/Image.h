@@ -16,8 +16,9 @@ public:
     bool initWithImageFile(const std::string& path);
     // Takes `width`×`height` RGBA8 pixels, top row first; false when the sizes don't match the data.
     bool initWithRawData(std::vector<uint8_t> rgba, int width, int height);
-    // Writes the picture as PNG; `withAlpha` false writes RGB only. Replaces an existing file.
-    // Returns false (and logs) when the file cannot be written.
+    // Writes the picture as PNG when `path` ends in ".png" (any case), else as JPEG (always without alpha);
+    // `withAlpha` false writes RGB only. Replaces an existing file. Returns false (and logs) when the file
+    // cannot be written.
     bool saveToFile(const std::string& path, bool withAlpha = true) const;
 
     int getWidth() const { return width_; }

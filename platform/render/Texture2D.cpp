@@ -1,6 +1,7 @@
 #include "platform/render/Texture2D.h"
 
 #include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
 
 #include <GLES2/gl2.h>
 
@@ -8,6 +9,70 @@
 #include <cstring>
 
 namespace eng {
+
+int Texture2D::bytesPerPixel(PixelFormat format)
+{
+    switch (format) {
+    case PixelFormat::RGBA8888: return 4;
+    case PixelFormat::A8: return 1;
+    default: return 2;
+    }
+}
+
+void Texture2D::convertToRGBA8888(const void* src, PixelFormat format, std::size_t count, uint8_t* dst)
+{
+    const auto* bytes = static_cast<const uint8_t*>(src);
+    for (std::size_t i = 0; i < count; ++i, dst += 4) {
+        uint16_t w = 0;
+        if (bytesPerPixel(format) == 2)
+            std::memcpy(&w, bytes + i * 2, 2);
+        switch (format) {
+        case PixelFormat::RGBA8888:
+            std::memcpy(dst, bytes + i * 4, 4);
+            break;
+        case PixelFormat::RGBA4444:
+            dst[0] = uint8_t(((w >> 12) & 0xF) * 17);
+            dst[1] = uint8_t(((w >> 8) & 0xF) * 17);
+            dst[2] = uint8_t(((w >> 4) & 0xF) * 17);
+            dst[3] = uint8_t((w & 0xF) * 17);
+            break;
+        case PixelFormat::RGB5A1:
+            dst[0] = uint8_t(((w >> 11) & 0x1F) << 3);
+            dst[1] = uint8_t(((w >> 6) & 0x1F) << 3);
+            dst[2] = uint8_t(((w >> 1) & 0x1F) << 3);
+            dst[3] = (w & 1) ? 255 : 0;
+            break;
+        case PixelFormat::RGB565:
+            dst[0] = uint8_t(((w >> 11) & 0x1F) << 3);
+            dst[1] = uint8_t(((w >> 5) & 0x3F) << 2);
+            dst[2] = uint8_t((w & 0x1F) << 3);
+            dst[3] = 255;
+            break;
+        case PixelFormat::A8:
+            dst[0] = dst[1] = dst[2] = 255;
+            dst[3] = bytes[i];
+            break;
+        }
+    }
+}
+
+bool Texture2D::initWithData(const void* data, PixelFormat format, int width, int height)
+{
+    if (!data || width <= 0 || height <= 0)
+        return false;
+    std::vector<uint8_t> rgba(std::size_t(width) * height * 4);
+    convertToRGBA8888(data, format, std::size_t(width) * height, rgba.data());
+    return initWithData(rgba.data(), width, height);
+}
+
+void Texture2D::updateWithData(const void* data, PixelFormat format, int x, int y, int width, int height)
+{
+    if (!data || width <= 0 || height <= 0)
+        return;
+    std::vector<uint8_t> rgba(std::size_t(width) * height * 4);
+    convertToRGBA8888(data, format, std::size_t(width) * height, rgba.data());
+    updateWithData(rgba.data(), x, y, width, height);
+}
 
 Texture2D::Texture2D() = default;
 
@@ -59,11 +124,17 @@ unsigned Texture2D::getGLName()
 {
     if (width_ == 0 || height_ == 0)
         return 0;
+    if (glName_ != 0 && glGeneration_ != Renderer::getContextGeneration()) {
+        // Made on a context that is gone: forget the name, upload again.
+        glName_ = 0;
+        glDirty_ = true;
+    }
     const bool fresh = glName_ == 0;
     if (fresh) {
         GLuint name = 0;
         glGenTextures(1, &name);
         glName_ = name;
+        glGeneration_ = Renderer::getContextGeneration();
     }
     if (fresh || glDirty_) {
         glBindTexture(GL_TEXTURE_2D, glName_);
@@ -87,11 +158,11 @@ unsigned Texture2D::getGLName()
 
 void Texture2D::releaseGLTexture()
 {
-    if (glName_ != 0) {
+    if (glName_ != 0 && glGeneration_ == Renderer::getContextGeneration()) {
         GLuint name = glName_;
         glDeleteTextures(1, &name);
-        glName_ = 0;
     }
+    glName_ = 0;
     glDirty_ = true;
     dirtyY0_ = 0;
     dirtyY1_ = height_;

@@ -2,6 +2,7 @@
 #include "platform/base/Ref.h"
 #include "platform/base/Size.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,20 @@ class Image;
 // a CPU copy elsewhere.
 class Texture2D : public Ref {
 public:
+    // Layouts of pixel data handed to initWithData / updateWithData; everything is kept and uploaded as RGBA8.
+    // 2-byte formats are 16-bit words in native byte order, bit 0 the least significant.
+    enum class PixelFormat {
+        RGBA8888, // bytes r, g, b, a
+        RGBA4444, // r bits 12-15, g 8-11, b 4-7, a 0-3; each field n widens to n × 17
+        RGB5A1,   // r bits 11-15, g 6-10, b 1-5 (each << 3), a = bit 0 ? 255 : 0
+        RGB565,   // r bits 11-15 << 3, g 5-10 << 2, b 0-4 << 3, a 255
+        A8,       // one byte of alpha; colour white
+    };
+    // Bytes per pixel of `format`.
+    static int bytesPerPixel(PixelFormat format);
+    // Converts `count` pixels of `format` at `src` to RGBA8 at `dst` (4 × count bytes).
+    static void convertToRGBA8888(const void* src, PixelFormat format, std::size_t count, uint8_t* dst);
+
     Texture2D();
     ~Texture2D() override;
 
@@ -22,8 +37,13 @@ public:
     bool initWithImage(const Image& image);
     // Takes `width`×`height` RGBA8 pixels, top row first; false when the data is too short.
     bool initWithData(const uint8_t* rgba, int width, int height);
+    // Takes `width`×`height` pixels of `format`, top row first; false when the data is null or the size is
+    // not positive.
+    bool initWithData(const void* data, PixelFormat format, int width, int height);
     // Uploads a sub-rectangle (top-left origin) of new pixels; ignored when it lies outside the texture.
     void updateWithData(const uint8_t* rgba, int x, int y, int width, int height);
+    // Same, from pixels of `format`.
+    void updateWithData(const void* data, PixelFormat format, int x, int y, int width, int height);
 
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
@@ -53,6 +73,7 @@ private:
     int height_ = 0;
     unsigned uploads_ = 0;
     unsigned glName_ = 0;
+    unsigned glGeneration_ = 0; // the context generation glName_ belongs to
     bool glDirty_ = true;
     bool linear_ = true;
     // Dirty rows [dirtyY0, dirtyY1) of a partial update, for a sub-image upload.

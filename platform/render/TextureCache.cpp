@@ -52,6 +52,32 @@ void TextureCache::removeAllTextures()
     textures_.clear();
 }
 
+void TextureCache::removeUnusedTextures()
+{
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->getReferenceCount() == 1)
+            it = textures_.erase(it);
+        else
+            ++it;
+    }
+}
+
+void TextureCache::removeTexture(Texture2D* texture)
+{
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.get() == texture)
+            it = textures_.erase(it);
+        else
+            ++it;
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& key)
+{
+    textures_.erase(key);
+    textures_.erase(FileUtils::getInstance()->fullPathForFilename(key));
+}
+
 void TextureCache::releaseGLTextures()
 {
     for (auto& [key, texture] : textures_)

@@ -21,6 +21,13 @@ public:
     void addTexture(const std::string& key, Texture2D* texture);
     // Drops every texture (their GL names go with them when nothing else holds them).
     void removeAllTextures();
+    // Drops the textures nothing but the cache holds (textures in use stay cached).
+    void removeUnusedTextures();
+    // Drops `texture` / the texture under `key` from the cache.
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& key);
+    // Number of cached textures.
+    std::size_t getTextureCount() const { return textures_.size(); }
     // Drops every texture's GL name, keeping the pixels (a lost or replaced GL context).
     void releaseGLTextures();
 
