@@ -1,18 +1,18 @@
-#include "platform/skeleton/Animation.h"
+#include "platform/skeleton/AnimationClip.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace eng {
 
-Animation::Animation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines)
+AnimationClip::AnimationClip(std::string name, std::vector<std::unique_ptr<Timeline>> timelines)
     : name_(std::move(name)), timelines_(std::move(timelines))
 {
     for (const auto& timeline : timelines_)
         duration_ = std::max(duration_, timeline->getDuration());
 }
 
-void Animation::apply(Skeleton& skeleton, float time, bool loop) const
+void AnimationClip::apply(Skeleton& skeleton, float time, bool loop) const
 {
     if (loop && duration_ > 0)
         time = std::fmod(time, duration_);

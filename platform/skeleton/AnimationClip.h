@@ -11,10 +11,10 @@ class Skeleton;
 
 // A named set of timelines and its duration (the last key time over all of them; 0 without keys).
 // Game thread only.
-class Animation {
+class AnimationClip {
 public:
     // Takes the timelines; the duration is their latest key.
-    Animation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines);
+    AnimationClip(std::string name, std::vector<std::unique_ptr<Timeline>> timelines);
 
     // The name as the file spells it.
     const std::string& getName() const { return name_; }

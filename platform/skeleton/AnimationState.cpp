@@ -13,7 +13,7 @@ namespace {
 // Frame times are sums of float dt: allow for their rounding when comparing with key times.
 constexpr double kTimeEpsilon = 1e-6;
 
-RefPtr<TrackEntry> makeEntry(int track, const Animation* animation, bool loop)
+RefPtr<TrackEntry> makeEntry(int track, const AnimationClip* animation, bool loop)
 {
     RefPtr<TrackEntry> entry(new TrackEntry(track, animation, loop));
     entry->release(); // the handle holds the only reference
@@ -26,9 +26,9 @@ AnimationState::AnimationState(SkeletonData* data) : data_(data)
 {
 }
 
-const Animation* AnimationState::findOrLog(std::string_view name) const
+const AnimationClip* AnimationState::findOrLog(std::string_view name) const
 {
-    const Animation* animation = data_->findAnimation(name);
+    const AnimationClip* animation = data_->findAnimation(name);
     if (!animation)
         logTagged(LogPriority::Warn, "skeleton", "Animation not found: %s", std::string(name).c_str());
     return animation;
@@ -90,11 +90,11 @@ void AnimationState::apply(Skeleton& skeleton)
 
 TrackEntry* AnimationState::setAnimation(int track, std::string_view name, bool loop)
 {
-    const Animation* animation = findOrLog(name);
+    const AnimationClip* animation = findOrLog(name);
     return animation ? setAnimation(track, animation, loop) : nullptr;
 }
 
-TrackEntry* AnimationState::setAnimation(int track, const Animation* animation, bool loop)
+TrackEntry* AnimationState::setAnimation(int track, const AnimationClip* animation, bool loop)
 {
     if (track < 0 || !animation)
         return nullptr;
@@ -108,11 +108,11 @@ TrackEntry* AnimationState::setAnimation(int track, const Animation* animation, 
 
 TrackEntry* AnimationState::addAnimation(int track, std::string_view name, bool loop, float delay)
 {
-    const Animation* animation = findOrLog(name);
+    const AnimationClip* animation = findOrLog(name);
     return animation ? addAnimation(track, animation, loop, delay) : nullptr;
 }
 
-TrackEntry* AnimationState::addAnimation(int track, const Animation* animation, bool loop, float delay)
+TrackEntry* AnimationState::addAnimation(int track, const AnimationClip* animation, bool loop, float delay)
 {
     if (track < 0 || !animation)
         return nullptr;

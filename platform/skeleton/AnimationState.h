@@ -35,13 +35,13 @@ public:
     // the new entry; an unknown name logs "Animation not found: NAME", changes nothing and returns
     // nullptr (a negative track or null animation also returns nullptr).
     TrackEntry* setAnimation(int track, std::string_view name, bool loop);
-    TrackEntry* setAnimation(int track, const Animation* animation, bool loop);
+    TrackEntry* setAnimation(int track, const AnimationClip* animation, bool loop);
     // Queues the animation after the last entry of `track`. On an empty track it plays at once, after
     // `delay` seconds if positive. Otherwise `delay` > 0 is the previous entry's track time at which
     // the new one starts; `delay` <= 0 starts it when the previous entry completes (for a looping one:
     // at the end of the loop it is in when queued), earlier by −delay. Unknown names as setAnimation.
     TrackEntry* addAnimation(int track, std::string_view name, bool loop, float delay = 0);
-    TrackEntry* addAnimation(int track, const Animation* animation, bool loop, float delay = 0);
+    TrackEntry* addAnimation(int track, const AnimationClip* animation, bool loop, float delay = 0);
     // Empties `track` (its current and queued entries); the skeleton keeps its pose.
     void clearTrack(int track);
     // Empties every track.
@@ -56,7 +56,7 @@ public:
     void setTimeScale(float scale) { timeScale_ = scale; }
 
 private:
-    const Animation* findOrLog(std::string_view name) const;
+    const AnimationClip* findOrLog(std::string_view name) const;
     // Drops everything queued after `entry`, one at a time (queues can be long).
     static void discardQueue(TrackEntry& entry);
 

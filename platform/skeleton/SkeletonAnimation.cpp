@@ -84,7 +84,7 @@ TrackEntry* SkeletonAnimation::getCurrent(int track) const
     return state_->getCurrent(track);
 }
 
-const Animation* SkeletonAnimation::findAnimation(const std::string& name) const
+const AnimationClip* SkeletonAnimation::findAnimation(const std::string& name) const
 {
     return skeleton_->getData()->findAnimation(name);
 }

@@ -45,7 +45,7 @@ public:
     // The entry playing on `track`, or nullptr.
     TrackEntry* getCurrent(int track = 0) const;
     // The first animation of exactly that name, or nullptr.
-    const Animation* findAnimation(const std::string& name) const;
+    const AnimationClip* findAnimation(const std::string& name) const;
     // Multiplies the dt of every update; 1 by default.
     void setTimeScale(float scale) { timeScale_ = scale; }
     float getTimeScale() const { return timeScale_; }

@@ -51,7 +51,7 @@ Skin* SkeletonData::findSkin(std::string_view name) const
     return nullptr;
 }
 
-const Animation* SkeletonData::findAnimation(std::string_view name) const
+const AnimationClip* SkeletonData::findAnimation(std::string_view name) const
 {
     for (const auto& animation : animations_)
         if (animation->getName() == name)
@@ -81,7 +81,7 @@ Skin& SkeletonData::addSkin(std::unique_ptr<Skin> skin)
     return *skins_.back();
 }
 
-void SkeletonData::addAnimation(std::unique_ptr<Animation> animation)
+void SkeletonData::addAnimation(std::unique_ptr<AnimationClip> animation)
 {
     animations_.push_back(std::move(animation));
 }

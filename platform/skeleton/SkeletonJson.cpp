@@ -399,7 +399,7 @@ bool Reader::readAnimation(const std::string& name, const Json& value)
             }
         }
     }
-    data_.addAnimation(std::make_unique<Animation>(name, std::move(timelines)));
+    data_.addAnimation(std::make_unique<AnimationClip>(name, std::move(timelines)));
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/skeleton/TrackEntry.h"
 
-#include "platform/skeleton/Animation.h"
+#include "platform/skeleton/AnimationClip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 
 namespace eng {
 
-TrackEntry::TrackEntry(int trackIndex, const Animation* animation, bool loop)
+TrackEntry::TrackEntry(int trackIndex, const AnimationClip* animation, bool loop)
     : animation_(animation),
       trackIndex_(trackIndex),
       loop_(loop),

@@ -4,7 +4,7 @@
 
 namespace eng {
 
-class Animation;
+class AnimationClip;
 
 // One animation played (or waiting to play) on a track of an AnimationState. The state owns its
 // entries: a pointer it hands out stays valid while the entry is current or queued (retain it to
@@ -12,10 +12,10 @@ class Animation;
 class TrackEntry : public Ref {
 public:
     // An entry at the start of `animation` (not null; owned by its skeleton data).
-    TrackEntry(int trackIndex, const Animation* animation, bool loop);
+    TrackEntry(int trackIndex, const AnimationClip* animation, bool loop);
 
     // What plays, on which track, looped or not.
-    const Animation* getAnimation() const { return animation_; }
+    const AnimationClip* getAnimation() const { return animation_; }
     int getTrackIndex() const { return trackIndex_; }
     bool getLoop() const { return loop_; }
     void setLoop(bool loop) { loop_ = loop; }
@@ -50,7 +50,7 @@ public:
 private:
     friend class AnimationState;
 
-    const Animation* animation_;
+    const AnimationClip* animation_;
     int trackIndex_;
     bool loop_;
     // Track times accumulate in double so that n frames of dt add up to n·dt without drift.

@@ -19,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -65,9 +69,11 @@ inline void writeImage(const std::string& path, int w, int h, const std::functio
     image->saveToFile(path);
 }
 
+// One folder per test process: CTest runs the tests in parallel, and a fixture half rewritten by another
+// process would be read as a broken file.
 inline std::string fixtureDir()
 {
-    return std::string(TOBBLE_BINARY_DIR) + "/drawing-fixtures/";
+    return std::string(TOBBLE_BINARY_DIR) + "/drawing-fixtures/" + std::to_string(::getpid()) + "/";
 }
 
 // The images the drawing tests load by name.
@@ -75,7 +81,12 @@ inline void writeFixtures()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        ::mkdir((std::string(TOBBLE_BINARY_DIR) + "/drawing-fixtures").c_str(), 0755);
         ::mkdir(fixtureDir().c_str(), 0755);
+        // The folder goes with the process.
+        static struct Remover {
+            ~Remover() { std::filesystem::remove_all(fixtureDir()); }
+        } remover;
         // 32×32 quarters: red top-left, green top-right, blue bottom-left, white bottom-right.
         writeImage(fixtureDir() + "quarters.png", 32, 32, [](int x, int y) -> Rgba {
             if (y < 16)

@@ -15,11 +15,11 @@ namespace {
 const char* const kImage = "BrushCleaning_Soap_Foam_Particle.png";
 
 template <typename T>
-std::unique_ptr<eng::Animation> animationOf(const std::string& name, std::unique_ptr<T> timeline)
+std::unique_ptr<eng::AnimationClip> animationOf(const std::string& name, std::unique_ptr<T> timeline)
 {
     std::vector<std::unique_ptr<eng::Timeline>> timelines;
     timelines.push_back(std::move(timeline));
-    return std::make_unique<eng::Animation>(name, std::move(timelines));
+    return std::make_unique<eng::AnimationClip>(name, std::move(timelines));
 }
 
 // Bones: 0 root at (0, 0); 1 arm at (100, 0) under root; 2 hand at (50, 0) under arm. Animations of 1 s:

@@ -27,7 +27,7 @@ TEST_F(AnimationTest, WavePoseAtTimes)
         {"past the end holds the last frame", 3.5f, false, 180, 0, 80, {0, 0, 1, 1}, "eye_closed"},
         {"looping wraps", 1.25f, true, 112.5f, 5, 78, {0.75f, 0, 0.25f, a0 + (1 - a0) * 0.25f}, "eye"},
     };
-    const eng::Animation& wave = *data->findAnimation("wave");
+    const eng::AnimationClip& wave = *data->findAnimation("wave");
     for (const auto& c : kPoses) {
         SCOPED_TRACE(c.what);
         wave.apply(*skeleton, c.time, c.loop);
@@ -57,7 +57,7 @@ TEST_F(AnimationTest, KeysBeforeTheFirstHoldAndScaleMultipliesSetup)
         {0.375f, 0, 1.75f, 0.625f},
         {0.5f, 20, 2, 0.5f},
     };
-    const eng::Animation& nod = *data->findAnimation("nod");
+    const eng::AnimationClip& nod = *data->findAnimation("nod");
     for (const auto& c : kNod) {
         SCOPED_TRACE(c.time);
         nod.apply(*skeleton, c.time, false);
@@ -82,7 +82,7 @@ TEST_F(AnimationTest, OnlyKeyedPropertiesAreWritten)
 
 TEST_F(AnimationTest, AttachmentKeysHideAndShow)
 {
-    const eng::Animation& blink = *data->findAnimation("blink");
+    const eng::AnimationClip& blink = *data->findAnimation("blink");
     blink.apply(*skeleton, 0.1f, false);
     EXPECT_EQ(slot("eye _Ball_L").getAttachment(), nullptr) << "a null name hides";
     blink.apply(*skeleton, 0.2f, false);
