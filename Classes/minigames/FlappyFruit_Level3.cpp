@@ -1,61 +1,6 @@
 #include "minigames/FlappyFruit_Level3.h"
 
-#include "platform/audio/SimpleAudioEngine.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/EventDispatcher.h"
-#include "platform/engine/EventListenerKeyboard.h"
-#include "platform/engine/EventListenerTouchOneByOne.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Scene.h"
-
 eng::Scene* FlappyFruit_Level3::createScene()
 {
-    eng::Scene* scene = eng::Scene::create();
-    if (FlappyFruit_Level3* layer = FlappyFruit_Level3::create())
-        scene->addChild(layer);
-    return scene;
-}
-
-bool FlappyFruit_Level3::init()
-{
-    if (!eng::Layer::init())
-        return false;
-    if (eng::Label* title = eng::Label::createWithSystemFont("FlappyFruit_Level3", "Arial", 48)) {
-        title->setPosition(eng::Vec2(384, 512));
-        addChild(title);
-    }
-    auto* touches = eng::EventListenerTouchOneByOne::create();
-    touches->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    touches->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](eng::EventKeyboard::KeyCode k, eng::Event* e) { onKeyReleased(k, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
-    return true;
-}
-
-bool FlappyFruit_Level3::onTouchBegan(eng::Touch*, eng::Event*)
-{
-    return true;
-}
-
-void FlappyFruit_Level3::onTouchEnded(eng::Touch*, eng::Event*)
-{
-    leave();
-}
-
-void FlappyFruit_Level3::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
-{
-    if (key == eng::EventKeyboard::KeyCode::KEY_BACK)
-        leave();
-}
-
-void FlappyFruit_Level3::leave()
-{
-    if (left_)
-        return;
-    left_ = true;
-    stopAllActions();
-    eng::SimpleAudioEngine::getInstance()->stopAllEffects();
-    eng::Director::getInstance()->popScene();
+    return sceneWith(FlappyFruit_Level3::create());
 }
