@@ -2,6 +2,7 @@
 // with drawing through the renderer on the headless GL context.
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/RefPtr.h"
+#include "platform/files/FileUtils.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/TextureCache.h"
@@ -112,5 +113,28 @@ void BM_SkeletonUpdateAndDraw(benchmark::State& state)
     renderer.endFrame();
 }
 BENCHMARK(BM_SkeletonUpdateAndDraw);
+
+// The pet's own standing skeleton from the asset pack, idling as it does in every room.
+void BM_PetSkeletonUpdateAndDraw(benchmark::State& state)
+{
+    eng::FileUtils::getInstance()->setSearchPaths({TOBBLE_ASSET_DIR});
+    eng::RefPtr<eng::SkeletonAnimation> pet = eng::SkeletonAnimation::createWithJsonFile("5Tobble.json", "5Tobble.atlas", 1);
+    eng::Renderer& renderer = *eng::Renderer::getInstance();
+    if (!pet || !renderer.beginFrame()) {
+        state.SkipWithError("no pet skeleton (build the asset pack) or no GL context");
+        return;
+    }
+    pet->setPosition(403, 80);
+    pet->setScale(0.85f);
+    pet->setAnimation(0, "Idle", true);
+    eng::AutoreleasePool::instance().drain();
+    for (auto _ : state) {
+        pet->update(1.0f / 60);
+        pet->visit(renderer, eng::AffineTransform::IDENTITY);
+        renderer.flush();
+    }
+    renderer.endFrame();
+}
+BENCHMARK(BM_PetSkeletonUpdateAndDraw);
 
 } // namespace
