@@ -1,6 +1,6 @@
 #include "desktop/ProgramOptions.h"
 
-#include "platform/testing/LocalTime.h"
+#include "platform/base/LocalTime.h"
 
 #include <charconv>
 #include <cmath>

@@ -18,7 +18,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
 #include "platform/store/UserDefault.h"
-#include "platform/testing/LocalTime.h"
+#include "platform/base/LocalTime.h"
 #include "platform/video/VideoPlayer.h"
 
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
-#include "platform/testing/LocalTime.h"
+#include "platform/base/LocalTime.h"
 
 #include <gtest/gtest.h>
 

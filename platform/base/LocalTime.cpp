@@ -1,4 +1,4 @@
-#include "platform/testing/LocalTime.h"
+#include "platform/base/LocalTime.h"
 
 #include <charconv>
 #include <cstdio>
