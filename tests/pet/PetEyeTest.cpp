@@ -278,3 +278,18 @@ TEST_F(PetEyeTest, ASkeletonWithoutEyeAndFaceBonesIsSkipped)
     EXPECT_EQ(skeleton()->findSlot(kLeftEye), nullptr);
     EXPECT_FALSE(pet_->isScheduled("Eye_Rotation_Move"));
 }
+
+// The bedroom's head reaction does not take the character from the eyes, unlike the reactions elsewhere.
+TEST_F(PetEyeTest, TheBedroomHeadReactionLeavesTheEyesFree)
+{
+    isSleepingView = true;
+    makePet();
+    h().tap(zone("headZone"));
+    ASSERT_EQ(current(), "Touch1");
+    const eng::Attachment* shown = skeleton()->findSlot(kLeftEye)->getAttachment();
+    pressAway();
+    moveTo({120, 600});
+    h().step();
+    EXPECT_NE(skeleton()->findSlot(kLeftEye)->getAttachment(), shown) << "the eyes follow during the reaction";
+    h().release(120, 600);
+}

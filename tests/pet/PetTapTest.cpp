@@ -257,3 +257,23 @@ TEST_F(PetTapTest, AStrongNeedTakesTheSleepyBigReaction)
         EXPECT_EQ(h().effectsSounding().back(), multiTapSound(big));
     }
 }
+
+// The big reaction switches the pet's listener back on from the layer too, so a room that stops the
+// skeleton's actions in the middle of it cannot leave the pet deaf for good.
+TEST_F(PetTapTest, TheBigReactionHearsTouchesAgainEvenWhenARoomCutsItShort)
+{
+    makePet();
+    tapHead(5);
+    h().stepSeconds(0.8);
+    const std::string big = current();
+    ASSERT_TRUE(big == "Touch2" || big == "Touch3") << big;
+    skeleton()->stopAllActions(); // a room takes the character over
+    skeleton()->clearTracks();
+    h().tap(zone("waveZone"));
+    EXPECT_FALSE(h().logContains("Name = 04Wave ")) << "the listener is still off";
+
+    h().stepSeconds(lengthOf(big) + 0.1);
+    h().tap(zone("waveZone")); // clears the tap lock the reaction left
+    h().tap(zone("waveZone"));
+    EXPECT_EQ(current(), "04Wave");
+}
