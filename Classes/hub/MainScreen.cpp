@@ -592,6 +592,7 @@ void MainScreen::ShareAction()
 {
     // Textures still held by sprites stay alive with them; the cache only lets go of its own references.
     eng::TextureCache::getInstance()->removeAllTextures();
+    eng::TextureCache::getInstance()->removeUnusedTextures();
     const eng::Size window = eng::Director::getInstance()->getWinSize();
     eng::RenderTexture* target = eng::RenderTexture::create(int(window.width), int(window.height));
 
