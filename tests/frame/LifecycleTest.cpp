@@ -25,6 +25,7 @@ protected:
         mover_ = eng::Node::create();
         layer_->addChild(mover_);
         mover_->runAction(eng::MoveBy::create(10, eng::Vec2(600, 0)));
+        mover_->schedule([this](float) { ++ticks_; }, "tick");
         eng::SimpleAudioEngine* sound = eng::SimpleAudioEngine::getInstance();
         sound->playBackgroundMusic("Loop.mp3", true);
         effect_ = sound->playEffect("Loop.mp3", true);
@@ -36,6 +37,7 @@ protected:
     eng::VideoPlayer* video_ = nullptr;
     eng::Node* mover_ = nullptr;
     unsigned effect_ = 0;
+    int ticks_ = 0;  // per-frame schedule on mover_
     std::vector<eng::VideoPlayer::EventType> videoEvents_;
 };
 
@@ -76,8 +78,10 @@ TEST_F(LifecycleTest, BackgroundPausesEverythingAndForegroundRestoresBySoundFlag
 
         const float x = mover_->getPosition().x;
         const double videoTime = video_->getCurrentTime();
+        const int ticks = ticks_;
         step(30);
         EXPECT_FLOAT_EQ(mover_->getPosition().x, x) << "no actions run in the background";
+        EXPECT_EQ(ticks_, ticks) << "no schedules run in the background";
         EXPECT_DOUBLE_EQ(video_->getCurrentTime(), videoTime);
 
         app()->applicationWillEnterForeground();
@@ -97,6 +101,7 @@ TEST_F(LifecycleTest, BackgroundPausesEverythingAndForegroundRestoresBySoundFlag
 
         step(30);
         EXPECT_GT(mover_->getPosition().x, x) << "actions go on after the foreground hook";
+        EXPECT_GT(ticks_, ticks) << "schedules go on after the foreground hook";
         EXPECT_GT(video_->getCurrentTime(), videoTime);
     }
 }

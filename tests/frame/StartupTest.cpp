@@ -77,6 +77,36 @@ TEST_F(FrameTest, NeedDecayAcrossLaunches)
     }
 }
 
+TEST_F(FrameTest, LaterLaunchReadsTheClockOnceForDecayAndLaunchKeys)
+{
+    ASSERT_TRUE(Date::setFixedLocalTime(std::string("2024-03-05 09:05")));
+    launch();
+
+    // A clock that moves on after its first reading: 09:20, then 10:30 for every later reading.
+    auto at = [](int hour, int minute) {
+        std::tm local{};
+        local.tm_year = 2024 - 1900;
+        local.tm_mon = 2;
+        local.tm_mday = 5;
+        local.tm_hour = hour;
+        local.tm_min = minute;
+        local.tm_isdst = -1;
+        return std::chrono::system_clock::from_time_t(std::mktime(&local));
+    };
+    const auto first = at(9, 20);
+    const auto later = at(10, 30);
+    int readings = 0;
+    Date::setClockForTesting([&] { return readings++ == 0 ? first : later; });
+    relaunch();
+    Date::setClockForTesting(nullptr);
+
+    EXPECT_EQ(readings, 1);
+    for (int tag : kTags)
+        EXPECT_FLOAT_EQ(store()->getFloatForKey(viewKey(tag), 999), 54) << tag << ": 15 minutes lower by 6";
+    EXPECT_EQ(store()->getIntegerForKey("LastHour"), 9) << "the keys hold the moment the decay used";
+    EXPECT_EQ(store()->getIntegerForKey("LastMinute"), 20);
+}
+
 TEST(NeedDecayChange, StoredValuesFarOutOfRangeDoNotOverflow)
 {
     // The launch keys come from the store file; extreme values must compare without overflow.
