@@ -40,7 +40,7 @@ protected:
     void TearDown() override { harness_.reset(); }
 
     eng::Harness& h() { return *harness_; }
-    eng::UserDefault* store() { return eng::UserDefault::getInstance(); }
+    static eng::UserDefault* store() { return eng::UserDefault::getInstance(); }
 
     // Enters `Room` as the hub does (LastView set, the scene replaced), runs one frame and returns the room;
     // records start afresh just before the scene change, so the room's set-up is recorded.
