@@ -62,33 +62,14 @@ bool EglHeadlessContext::init(int width, int height)
 
     width_ = width;
     height_ = height;
-    GLuint tex = 0, fbo = 0;
-    glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
-    colorTex_ = tex;
-    fbo_ = fbo;
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        logTagged(LogPriority::Error, "render", "headless GL: the %dx%d frame is incomplete", width, height);
-        return false;
-    }
-    return true;
+    return frame_.create(width, height, false, "headless GL");
 }
 
 EglHeadlessContext::~EglHeadlessContext()
 {
     if (display_ && context_) {
         makeCurrent();
-        GLuint fbo = fbo_, tex = colorTex_;
-        if (fbo)
-            glDeleteFramebuffers(1, &fbo);
-        if (tex)
-            glDeleteTextures(1, &tex);
+        frame_.destroy();
         eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(display_, context_);
     }

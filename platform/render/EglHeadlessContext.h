@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/render/GLContext.h"
+#include "platform/render/OffscreenFrame.h"
 
 #include <memory>
 
@@ -15,7 +16,7 @@ public:
     ~EglHeadlessContext() override;
 
     bool makeCurrent() override;
-    unsigned getFrameFramebuffer() const override { return fbo_; }
+    unsigned getFrameFramebuffer() const override { return frame_.framebuffer; }
     int getFrameWidth() const override { return width_; }
     int getFrameHeight() const override { return height_; }
     void present() override {}
@@ -28,7 +29,7 @@ private:
 
     void* display_ = nullptr; // EGLDisplay
     void* context_ = nullptr; // EGLContext
-    unsigned fbo_ = 0, colorTex_ = 0;
+    OffscreenFrame frame_;
     int width_ = 0, height_ = 0;
 };
 

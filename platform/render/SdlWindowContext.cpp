@@ -96,23 +96,8 @@ bool SdlWindowContext::init(const std::string& title, int windowWidth, int windo
 
     frameWidth_ = frameWidth;
     frameHeight_ = frameHeight;
-    GLuint tex = 0, fbo = 0;
-    glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, frameWidth, frameHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
-    colorTex_ = tex;
-    fbo_ = fbo;
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        logTagged(LogPriority::Error, "render", "window GL: the %dx%d frame is incomplete", frameWidth, frameHeight);
+    if (!frame_.create(frameWidth, frameHeight, true, "window GL"))
         return false;
-    }
     return buildBlitProgram();
 }
 
@@ -146,11 +131,7 @@ SdlWindowContext::~SdlWindowContext()
 {
     if (glContext_) {
         makeCurrent();
-        GLuint fbo = fbo_, tex = colorTex_;
-        if (fbo)
-            glDeleteFramebuffers(1, &fbo);
-        if (tex)
-            glDeleteTextures(1, &tex);
+        frame_.destroy();
         if (blitProgram_)
             glDeleteProgram(blitProgram_);
         SDL_GL_DeleteContext(glContext_);
@@ -182,7 +163,7 @@ void SdlWindowContext::present()
     glDisable(GL_BLEND);
     glUseProgram(blitProgram_);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, colorTex_);
+    glBindTexture(GL_TEXTURE_2D, frame_.texture);
     static const GLfloat kCorners[8] = {0, 0, 1, 0, 0, 1, 1, 1};
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glDisableVertexAttribArray(1);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/render/GLContext.h"
+#include "platform/render/OffscreenFrame.h"
 
 #include <memory>
 #include <string>
@@ -21,7 +22,7 @@ public:
     ~SdlWindowContext() override;
 
     bool makeCurrent() override;
-    unsigned getFrameFramebuffer() const override { return fbo_; }
+    unsigned getFrameFramebuffer() const override { return frame_.framebuffer; }
     int getFrameWidth() const override { return frameWidth_; }
     int getFrameHeight() const override { return frameHeight_; }
     void present() override;
@@ -39,7 +40,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* glContext_ = nullptr; // SDL_GLContext
-    unsigned fbo_ = 0, colorTex_ = 0;
+    OffscreenFrame frame_;
     unsigned blitProgram_ = 0;
     int frameWidth_ = 0, frameHeight_ = 0;
 };

@@ -2,6 +2,7 @@
 // refuses it, and a skeleton without the eye and face bones.
 #include "PetFixture.h"
 
+#include "platform/base/RefPtr.h"
 #include "platform/files/FileUtils.h"
 #include "platform/skeleton/Bone.h"
 
@@ -190,11 +191,11 @@ TEST_F(PetEyeTest, ATapReactionPausesTheEyesAndTheyFollowAgainOnceItEnds)
     makePet();
     h().tap(zone("waveZone"));
     ASSERT_EQ(current(), "04Wave");
-    const eng::Attachment* shown = skeleton()->findSlot(kLeftEye)->getAttachment();
+    const eng::RefPtr<eng::Attachment> shown(skeleton()->findSlot(kLeftEye)->getAttachment()); // held: no address reuse
     pressAway();
     moveTo({120, 650});
     h().step();
-    EXPECT_EQ(skeleton()->findSlot(kLeftEye)->getAttachment(), shown) << "nothing moves during the reaction";
+    EXPECT_EQ(skeleton()->findSlot(kLeftEye)->getAttachment(), shown.get()) << "nothing moves during the reaction";
     h().release(120, 650);
 
     h().stepSeconds(lengthOf("04Wave") + 0.5 + 0.1);
@@ -209,15 +210,15 @@ TEST_F(PetEyeTest, TheGuardHoldsTheEyesStillAndLetsThemFollowAgain)
     makePet();
     pressAway();
     moveTo({120, 600});
-    const eng::Attachment* shown = skeleton()->findSlot(kLeftEye)->getAttachment();
+    const eng::RefPtr<eng::Attachment> shown(skeleton()->findSlot(kLeftEye)->getAttachment()); // held: no address reuse
     isDjView = true;
     moveTo({200, 900});
     h().step(3);
-    EXPECT_EQ(skeleton()->findSlot(kLeftEye)->getAttachment(), shown);
+    EXPECT_EQ(skeleton()->findSlot(kLeftEye)->getAttachment(), shown.get());
     EXPECT_TRUE(pet_->isScheduled("Eye_Rotation_Move")) << "the schedule stays while the guard refuses";
     isDjView = false;
     h().step();
-    EXPECT_NE(skeleton()->findSlot(kLeftEye)->getAttachment(), shown);
+    EXPECT_NE(skeleton()->findSlot(kLeftEye)->getAttachment(), shown.get());
 }
 
 TEST_F(PetEyeTest, TheBedSkeletonTracksToo)
@@ -286,10 +287,11 @@ TEST_F(PetEyeTest, TheBedroomHeadReactionLeavesTheEyesFree)
     makePet();
     h().tap(zone("headZone"));
     ASSERT_EQ(current(), "Touch1");
-    const eng::Attachment* shown = skeleton()->findSlot(kLeftEye)->getAttachment();
+    // Held, so a new eyeball cannot be made at the address the old one is freed from.
+    const eng::RefPtr<eng::Attachment> shown(const_cast<eng::Attachment*>(skeleton()->findSlot(kLeftEye)->getAttachment()));
     pressAway();
     moveTo({120, 600});
     h().step();
-    EXPECT_NE(skeleton()->findSlot(kLeftEye)->getAttachment(), shown) << "the eyes follow during the reaction";
+    EXPECT_NE(skeleton()->findSlot(kLeftEye)->getAttachment(), shown.get()) << "the eyes follow during the reaction";
     h().release(120, 600);
 }
