@@ -16,8 +16,27 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOBBLE_SANIT
       -DTOBBLE_BENCH=$([ $sanitize = ON ] && echo OFF || echo ON)
 cmake --build "$build" -j "$jobs"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-# Leak checking stays off: its exit-time stop of every thread crashes while Mesa's worker threads wind down
-# (reproducible under load), which would fail tests that passed. ASan and UBSan errors
-# still fail the run.
+# Leak checking is off for the parallel run: its exit-time stop of every thread crashes while Mesa's worker
+# threads wind down under heavy load, failing tests that passed. ASan and UBSan errors still fail the run.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300
+
+if [ $sanitize = ON ]; then
+  # Leaks: every test program once more, one at a time, with the leak checker on.
+  echo "Leak check: each test program, one at a time"
+  failed=()
+  passed=0
+  for program in "$build"/test_*; do
+    [[ -x "$program" && "$program" != *.cmake ]] || continue
+    if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 "$program" --gtest_brief=1 > "$program.leaks.log" 2>&1; then
+      echo "leak check failed: $(basename "$program") (see $program.leaks.log)"
+      tail -n 40 "$program.leaks.log"
+      failed+=("$(basename "$program")")
+    else
+      passed=$((passed + 1))
+    fi
+  done
+  [ ${#failed[@]} -eq 0 ] || echo "Leak check failed in: ${failed[*]}"
+  echo "leaks: $passed passed, ${#failed[@]} failed"
+  [ ${#failed[@]} -eq 0 ]
+fi
