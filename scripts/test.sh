@@ -12,7 +12,9 @@ fi
 
 scripts/install-deps.sh
 jobs=$(nproc)
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOBBLE_SANITIZE=$sanitize \
+# CI sets TOBBLE_WERROR=ON (warnings fail the build) and TOBBLE_BUILD_TYPE=Release (the optimiser warns most).
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${TOBBLE_BUILD_TYPE:-RelWithDebInfo}" -DTOBBLE_SANITIZE=$sanitize \
+      -DTOBBLE_WERROR="${TOBBLE_WERROR:-OFF}" \
       -DTOBBLE_BENCH=$([ $sanitize = ON ] && echo OFF || echo ON)
 cmake --build "$build" -j "$jobs"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

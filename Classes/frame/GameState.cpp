@@ -29,6 +29,11 @@ int isWantToilet = 0;
 int isSleepy = 0;
 eng::Vec2 diff;
 eng::Vec2 move_diff;
+int check_layer_pos = 1;
+int check_kitchen_inner_view = 0;
+int RhymesCount = 1;
+int MemoryLevel = 1;
+int JigsawLavel = 1;
 
 void resetGameState()
 {
@@ -61,4 +66,9 @@ void resetGameState()
     isSleepy = 0;
     diff = eng::Vec2();
     move_diff = eng::Vec2();
+    check_layer_pos = 1;
+    check_kitchen_inner_view = 0;
+    RhymesCount = 1;
+    MemoryLevel = 1;
+    JigsawLavel = 1;
 }

@@ -55,6 +55,15 @@ extern int isSleepy;
 // Offsets of the toilet-door drag; (0, 0) at load.
 extern eng::Vec2 diff;
 extern eng::Vec2 move_diff;
+// The shelf picker's page, 1..7 (one per food category); 1 at load, written by the stall and the picker.
+extern int check_layer_pos;
+// Which kitchen sub-screen is open; 0 at load.
+extern int check_kitchen_inner_view;
+// The rhyme the list or the player shows, 1..5; 1 at load.
+extern int RhymesCount;
+// The memory game's and the jigsaw's current levels; 1 at load, not persisted.
+extern int MemoryLevel;
+extern int JigsawLavel;
 
 // Puts every variable above back to its value at load. Game thread only.
 void resetGameState();

@@ -46,7 +46,12 @@ void demoClass::ShowFullScreenAd()
     GameApplication::ShowFullScreenAd();
 }
 
-void demoClass::downloadVideo(const char*) {}
+void demoClass::downloadVideo(const char* name)
+{
+    if (!name)
+        return;
+    eng::HostCalls::getInstance()->callStaticVoidMethod(kHostActivityClass, "downloadVideo", kSigOneText, name);
+}
 
 void demoClass::ScaleMyView_Global()
 {

@@ -26,8 +26,8 @@ public:
     static void Open_Share_Sheet();
     // Asks the host for a full-screen advertisement, through GameApplication::ShowFullScreenAd.
     static void ShowFullScreenAd();
-    // The request to fetch a rhyme video: does nothing on this platform (a finished download arrives only
-    // through the downloadVideoSuccess entry point).
+    // Asks the host to fetch a rhyme video (AppActivity.downloadVideo(name)); nothing comes back: a finished
+    // download arrives later through the downloadVideoSuccess entry point. A null name is ignored.
     static void downloadVideo(const char* name);
     // Rescales the running scene to ScalePixels / 100 vertically, hanging from its top edge, over 0.5 s and
     // writes "Scale_Ratio"; nothing when no scene runs or the scene already has that vertical scale.

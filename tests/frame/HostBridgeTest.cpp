@@ -51,11 +51,19 @@ TEST_F(FrameTest, EveryHostCallNamesItsClassMethodSignatureAndArgument)
     }
 }
 
-TEST_F(FrameTest, DownloadRequestCallsNothing)
+TEST_F(FrameTest, DownloadRequestIsOneHostCallWithTheName)
 {
-    demoClass::downloadVideo("RainRain.3gp");
+    const size_t linesBefore = logLines().size();
+    demoClass::downloadVideo("Oldmacdonald.3gp");
     demoClass::downloadVideo(nullptr);
-    EXPECT_TRUE(host()->records().empty());
+    const auto records = host()->records();
+    ASSERT_EQ(records.size(), 1u) << "a null name sends nothing";
+    EXPECT_EQ(records[0].call.className, kHostActivityClass);
+    EXPECT_EQ(records[0].call.method, "downloadVideo");
+    EXPECT_EQ(records[0].call.signature, kSigOneText);
+    EXPECT_EQ(records[0].call.argument, "Oldmacdonald.3gp");
+    EXPECT_FALSE(records[0].handled);
+    EXPECT_EQ(logLines().size(), linesBefore + 1) << "only the facility's one line for the missing handler";
 }
 
 TEST_F(FrameTest, ScreenViewReportLogsUnderItsTag)

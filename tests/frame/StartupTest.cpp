@@ -239,6 +239,7 @@ TEST(GameState, ResetRestoresEveryLoadValue)
     disableTapAnimation = isBubbleOnCharacter = isFoodMoving = isPotty = isPetContinue = true;
     isTired = isHungry = isWantToilet = isSleepy = 2;
     diff = move_diff = eng::Vec2(1, 2);
+    check_layer_pos = 7; check_kitchen_inner_view = 2; RhymesCount = 5; MemoryLevel = 4; JigsawLavel = 9;
 
     resetGameState();
     EXPECT_EQ(LanguageID, 10);
@@ -252,4 +253,6 @@ TEST(GameState, ResetRestoresEveryLoadValue)
     EXPECT_FLOAT_EQ(ScalePixels, 100);
     EXPECT_EQ(_videoPlayer, nullptr);
     EXPECT_FLOAT_EQ(diff.x + diff.y + move_diff.x + move_diff.y, 0);
+    EXPECT_EQ((std::vector<int>{check_layer_pos, check_kitchen_inner_view, RhymesCount, MemoryLevel, JigsawLavel}),
+              (std::vector<int>{1, 0, 1, 1, 1}));
 }
