@@ -28,6 +28,10 @@ namespace {
 const char* const kFrontOutfitSlots[] = {"1_Pent", "1_body", "1_LH_2", "1_LH_1", "1_RH_2",
                                          "1_RH_1", "0_CAP",  "0_B",    "0_Cap_upper_part"};
 
+// Tags of the two pet sequences whose own last steps undo what they began (see endCutShortSequences).
+constexpr int kReactionTag = 7301;
+constexpr int kTurnTag = 7302;
+
 const char* const kLeftEyeBone = "eye _Ball_L";
 const char* const kRightEyeBone = "eye _Ball_R";
 const char* const kFaceBone = "Face_Developer";
@@ -187,6 +191,9 @@ bool BabyAnimation::skeletonShown() const
 
 void BabyAnimation::stopAndClear()
 {
+    // Whatever this cuts short must not leave the outfit hidden by a turn.
+    if (isScheduled("HideBones"))
+        endTurnHiding();
     skeleton->stopAllActions();
     skeleton->clearTracks();
 }
@@ -250,6 +257,19 @@ void BabyAnimation::update(float)
     muteHostSound();
     showDirt();
     takeTalkingEvents();
+    endCutShortSequences();
+}
+
+// A room may stop the skeleton's actions in the middle of a turn or a tap reaction, whose own last steps
+// would have shown the outfit again and freed the eyes.
+void BabyAnimation::endCutShortSequences()
+{
+    if (!skeleton)
+        return;
+    if (isScheduled("HideBones") && !skeleton->getActionByTag(kTurnTag))
+        endTurnHiding();
+    if (isTouchAnimation && !isScheduled("HideBones") && !skeleton->getActionByTag(kReactionTag))
+        isTouchAnimation = false;
 }
 
 void BabyAnimation::muteHostSound()
@@ -515,7 +535,8 @@ void BabyAnimation::onTouchEnded(eng::Touch* touch, eng::Event*)
     if (mayTrackEyes())
         Eye_Rotation_End();
     isPetMoveEnabled = true;
-    if (isPetting && !isFoodMoving) {
+    // A finger that lifts ends the stroke even when a food drag started under it.
+    if (isPetting) {
         isPetContinue = false;
         windDownPetting();
     }
@@ -620,9 +641,12 @@ void BabyAnimation::playReaction(const std::string& animation, const std::string
     stopAndClear();
     queue(animation);
     const float length = lengthOf(animation);
-    skeleton->runAction(eng::Sequence::create(eng::DelayTime::create(length), call(&BabyAnimation::IdleAnimation),
-                                              eng::DelayTime::create(0.5f), call(&BabyAnimation::start_Animation),
-                                              call(&BabyAnimation::flagTouchAnimation), nullptr));
+    eng::Action* reaction =
+        eng::Sequence::create(eng::DelayTime::create(length), call(&BabyAnimation::IdleAnimation),
+                              eng::DelayTime::create(0.5f), call(&BabyAnimation::start_Animation),
+                              call(&BabyAnimation::flagTouchAnimation), nullptr);
+    reaction->setTag(kReactionTag);
+    skeleton->runAction(reaction);
     skeleton->runAction(SoundAction::create(sound, length, 0));
     isTouchAnimation = true;
 }
@@ -751,18 +775,20 @@ void BabyAnimation::turn(const std::vector<std::string>& refusing, const std::st
     disableTapAnimation = true;
     audio()->stopAllEffects();
     stop_Animation();
+    // Before the hiding starts: stopping ends any earlier turn's hiding.
+    stopAndClear();
     // Every frame, so the front outfit stays hidden whatever the turn animation does to those slots.
-    unschedule("HideBones");
     schedule([this](float) { HideBones(); }, "HideBones");
     if (hideAtOnce)
         HideBones();
-    stopAndClear();
     queue(animation);
     const float length = lengthOf(animation);
-    skeleton->runAction(eng::Sequence::create(eng::DelayTime::create(length), call(&BabyAnimation::ShowBones),
-                                              call(&BabyAnimation::IdleAnimation), eng::DelayTime::create(0.5f),
-                                              call(&BabyAnimation::start_Animation),
-                                              call(&BabyAnimation::Touch_Enable), nullptr));
+    eng::Action* sequence =
+        eng::Sequence::create(eng::DelayTime::create(length), call(&BabyAnimation::ShowBones),
+                              call(&BabyAnimation::IdleAnimation), eng::DelayTime::create(0.5f),
+                              call(&BabyAnimation::start_Animation), call(&BabyAnimation::Touch_Enable), nullptr);
+    sequence->setTag(kTurnTag);
+    skeleton->runAction(sequence);
     skeleton->runAction(SoundAction::create("DefaulVideo_Turn.mp3", length, 0));
 }
 
@@ -773,13 +799,18 @@ void BabyAnimation::HideBones()
         HideSlot(skeleton, slot);
 }
 
-void BabyAnimation::ShowBones()
+void BabyAnimation::endTurnHiding()
 {
     isTouchAnimation = false;
     unschedule("HideBones");
-    disableTapAnimation = false;
     for (const char* slot : kFrontOutfitSlots)
         ShowSlot(skeleton, slot);
+}
+
+void BabyAnimation::ShowBones()
+{
+    endTurnHiding();
+    disableTapAnimation = false;
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -129,6 +129,10 @@ private:
     void turn(const std::vector<std::string>& refusing, const std::string& animation, bool hideAtOnce);
     void HideBones();
     void ShowBones();
+    // Ends a turn's per-frame hiding: the front outfit shown again, the eyes free.
+    void endTurnHiding();
+    // Ends what a turn or a tap reaction began when something else stopped its sequence.
+    void endCutShortSequences();
 
     // --- eye tracking ---
     bool eyesRefused() const;

@@ -325,14 +325,16 @@ void ToiletView::touchEnded()
         if (TR(298, 504, 231, 630))
             backViewReaction("Touch1", "Touch1.mp3");
     }
-    // The pet's box stands where the pet would be even while a toilet scene hides it; a hidden pet must
-    // not keep the flush and the scenery from answering.
-    if ((pet && pet->skeleton && pet->skeleton->isVisible() && touchOnPetSkeleton()) || touchOnHubButton())
+    if (touchOnHubButton())
         return;
+    // The flush lies inside the pet's box, so it is tested first: it answers at any time. The box itself
+    // blocks the scenery also while a toilet scene hides the pet, where the back view answers instead.
     if (flush->getBoundingBox().containsPoint(touchPoint)) {
         StopAnimationToilet();
         restartListeningLater();
         playTapSound("toilet flush.mp3");
+    } else if (touchOnPetSkeleton()) {
+        return;
     } else {
         playTapAreas(kTapAreas, true);
     }

@@ -295,3 +295,35 @@ TEST_F(PetEyeTest, TheBedroomHeadReactionLeavesTheEyesFree)
     EXPECT_NE(skeleton()->findSlot(kLeftEye)->getAttachment(), shown.get()) << "the eyes follow during the reaction";
     h().release(120, 600);
 }
+
+TEST_F(PetEyeTest, ATapReactionCutShortLetsTheEyesFollowAgain)
+{
+    struct Case {
+        const char* what;
+        bool talking; // else a room's own sequence takes the skeleton over
+    } const cases[] = {
+        {"a talking event", true},
+        {"a room's own sequence", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        makePet();
+        h().tap(zone("waveZone"));
+        ASSERT_EQ(current(), "04Wave");
+        h().stepSeconds(0.2);
+        if (c.talking) {
+            h().callEntryPoint("TalkingEventStartTalking");
+        } else {
+            skeleton()->stopAllActions();
+            skeleton()->setAnimation(0, "Sleepy", true);
+        }
+        h().step(2);
+        ASSERT_NE(current(), "04Wave");
+        const eng::RefPtr<eng::Attachment> before(skeleton()->findSlot(kLeftEye)->getAttachment()); // held: no address reuse
+        pressAway();
+        moveTo({120, 650});
+        h().step();
+        EXPECT_NE(skeleton()->findSlot(kLeftEye)->getAttachment(), before.get()) << "long before the reaction's own end";
+        h().release(120, 650);
+    }
+}

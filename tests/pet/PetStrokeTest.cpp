@@ -133,6 +133,28 @@ TEST_F(PetStrokeTest, PettingEndsByLiftOffOrByLeavingTheCharacter)
     }
 }
 
+// A food drag that starts under a stroke (the kitchen's plates lie in the stroke zone) does not keep the
+// petting loop running once the finger lifts.
+TEST_F(PetStrokeTest, LiftingTheFingerWindsPettingDownWhateverTheFoodDragSays)
+{
+    for (const bool foodMoving : {false, true}) {
+        SCOPED_TRACE(foodMoving ? "food moving at the lift" : "no food moving");
+        makePet();
+        stroke({400, 300}, {400, 520});
+        ASSERT_EQ(current(), "Pet1");
+        h().stepSeconds(1.0);
+        isFoodMoving = foodMoving;
+        h().release(400, 520);
+        EXPECT_FALSE(isPetContinue);
+        EXPECT_TRUE(h().effectsLooping().empty()) << "the looped purr stopped";
+        EXPECT_EQ(current(), "Pet3");
+        h().stepSeconds(3);
+        EXPECT_TRUE(h().effectsLooping().empty());
+        EXPECT_FALSE(isPetContinue);
+        isFoodMoving = false;
+    }
+}
+
 TEST_F(PetStrokeTest, MovesAreIgnoredWhilePettingIsDisabledUntilTheTouchEnds)
 {
     makePet();
@@ -274,4 +296,40 @@ TEST_F(PetSwipeTest, ASecondSwipeDuringATurnRestartsIt)
     EXPECT_EQ(current(), "Turn2") << "the first turn's end no longer applies";
     h().stepSeconds(0.3);
     EXPECT_TRUE(idling()) << current();
+}
+
+TEST_F(PetSwipeTest, ATurnCutShortShowsTheFrontOutfitAgain)
+{
+    const char* const front[] = {"1_Pent", "1_body", "1_LH_2", "1_LH_1", "1_RH_2",
+                                 "1_RH_1", "0_CAP",  "0_B",    "0_Cap_upper_part"};
+    enum Cut { Talking, TapReaction, RoomStops };
+    struct Case {
+        const char* what;
+        Cut cut;
+    } const cases[] = {
+        {"a talking event", Talking},
+        {"a tap reaction", TapReaction},
+        {"a room stopping the skeleton's actions", RoomStops},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        makePet();
+        swipe({500, 600}, {350, 600});
+        ASSERT_EQ(current(), "Turn2");
+        h().stepSeconds(0.3);
+        ASSERT_FLOAT_EQ(slotAlpha("1_body"), 0);
+        disableTapAnimation = false; // as the touch end of a next tap leaves it
+        if (c.cut == Talking)
+            h().callEntryPoint("TalkingEventStartTalking");
+        else if (c.cut == TapReaction)
+            tapAt(zoneCenter("waveZone"));
+        else
+            skeleton()->stopAllActions();
+        h().step(2);
+        for (int frame = 0; frame < 10; ++frame) {
+            h().step();
+            for (const char* slot : front)
+                EXPECT_FLOAT_EQ(slotAlpha(slot), 1) << slot;
+        }
+    }
 }

@@ -298,15 +298,16 @@ TEST_F(ToiletViewTest, TheFirstTapAreaThatHoldsThePointSounds)
         EXPECT_EQ(sounds, c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
     }
 
-    // The pet's box takes the touch first while the pet stands in the room.
+    // The pet's box takes the touch before the tap areas while the pet stands in the room.
     ASSERT_NE(enterToilet(90, false), nullptr);
     h().stepSeconds(1.1);
-    const eng::Vec2 onPet(400, 300);
+    const eng::Vec2 onPet(560, 300);
     ASSERT_TRUE(petSkeleton()->getBoundingBox().containsPoint(onPet));
+    ASSERT_FALSE(room_->flush->getBoundingBox().containsPoint(onPet));
     h().clearRecords();
     tap(onPet);
     EXPECT_EQ(playedCount("toilet flush.mp3") + playedCount("carpet tap.mp3"), 0);
-    EXPECT_FALSE(h().logContains("Vec2(POSX*400,POSY*300)"));
+    EXPECT_FALSE(h().logContains("Vec2(POSX*560,POSY*300)"));
 }
 
 TEST_F(ToiletViewTest, TheFlushAnswersDuringAScene)
@@ -339,6 +340,39 @@ TEST_F(ToiletViewTest, TheFlushAnswersDuringAScene)
     EXPECT_EQ(hostCalls("startListening"), 0);
     h().stepSeconds(3 * kFrame);
     EXPECT_EQ(hostCalls("startListening"), 1);
+}
+
+// The flush lies inside the pet's box: tested first, it answers whether the pet is shown or hidden; the box
+// blocks the scenery in both cases (hidden: the back view's own reactions still answer).
+TEST_F(ToiletViewTest, TheFlushIsTestedBeforeThePetsBoxWhichCountsAlsoWhileThePetIsHidden)
+{
+    struct Case {
+        const char* what;
+        float toiletMeter; // 90: the pet stands in the room; 70: the back view hides it
+        eng::Vec2 point;
+        bool flushes;
+    } const cases[] = {
+        {"pet shown, the flush inside its box", 90, {}, true},
+        {"pet hidden, the flush inside its box", 70, {}, true},
+        {"pet shown, its box off the flush", 90, {560, 300}, false},
+        {"pet hidden, its box off the flush", 70, {560, 300}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(enterToilet(c.toiletMeter, false), nullptr);
+        h().stepSeconds(1.1);
+        const eng::Vec2 p = c.flushes ? room_->flush->getPosition() : c.point;
+        ASSERT_TRUE(petSkeleton()->getBoundingBox().containsPoint(p));
+        ASSERT_EQ(room_->flush->getBoundingBox().containsPoint(p), c.flushes);
+        ASSERT_EQ(petSkeleton()->isVisible(), c.toiletMeter == 90);
+        h().clearRecords();
+        tap(p);
+        std::vector<std::string> roomSounds;
+        for (const std::string& f : played())
+            if (f.find(" tap") != std::string::npos || f == "toilet flush.mp3")
+                roomSounds.push_back(f);
+        EXPECT_EQ(roomSounds, c.flushes ? std::vector<std::string>{"toilet flush.mp3"} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(ToiletViewTest, InputComesBackAfterOneSecondAndTheBackKeyLeaves)
