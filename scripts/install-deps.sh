@@ -9,7 +9,7 @@ packages=(
   libplist-dev nlohmann-json3-dev libsqlite3-dev libbox2d-dev
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev
-  lame
+  lame time
 )
 if [ "${TOBBLE_WITH_XVFB:-0}" = 1 ]; then
   packages+=(xvfb)
