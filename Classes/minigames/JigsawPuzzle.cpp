@@ -19,6 +19,8 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Touch.h"
 
+#include <cstdio>
+#include <string>
 #include <utility>
 
 namespace {
@@ -51,6 +53,14 @@ const eng::Vec2 kPieceTargets[kPieces] = {
 // Slot 1 lies 180 units left of slot 2, the others 170 apart.
 const float kTrayX[5] = {0, 122.43f, 302.43f, 472.43f, 642.43f};
 constexpr float kTrayY = 267.4f;
+
+// An image name made from a pattern with two numbers: the level and the part or piece.
+std::string imageOf(const char* pattern, int level, int index)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, pattern, level, index);
+    return name;
+}
 
 } // namespace
 
@@ -95,13 +105,12 @@ bool JigsawPuzzle::init()
 void JigsawPuzzle::layOutShapeLevel(int level)
 {
     shadowPicture = createSprite(this, getFormatedString("Puzzle_%d_Shadow.png", level), 384, 525, 0);
-    const std::string part = "Puzzle_" + std::to_string(level) + "_Part_%d.png";
     for (int i = 1; i <= kParts; ++i) {
-        placedImages[i] = createSprite(this, getFormatedString(part, i), 0, 0, 3);
+        placedImages[i] = createSprite(this, imageOf("Puzzle_%d_Part_%d.png", level, i), 0, 0, 3);
         placedImages[i]->setVisible(false);
     }
     for (int i = 1; i <= kParts; ++i)
-        shapeParts[i] = createSprite(this, getFormatedString(part, i), 0, 0, 3);
+        shapeParts[i] = createSprite(this, imageOf("Puzzle_%d_Part_%d.png", level, i), 0, 0, 3);
     for (int i = 1; i <= kParts; ++i) {
         placedImages[i]->setPosition(kPartTargets[level - 1][i - 1]);
         shapeParts[i]->setPosition(kPartStarts[i - 1]);
@@ -122,9 +131,8 @@ void JigsawPuzzle::layOutShapeLevel(int level)
 void JigsawPuzzle::layOutPictureLevel(int level)
 {
     frameShadow = createSprite(this, "Jigsaw_Box_Shadow.png", 403.97f, 628, 0);
-    const std::string piece = "Puzzle" + std::to_string(level) + "_%d.png";
     for (int i = 1; i <= kPieces; ++i) {
-        pieces[i] = createSprite(this, getFormatedString(piece, i), 0, 0, 3);
+        pieces[i] = createSprite(this, imageOf("Puzzle%d_%d.png", level, i), 0, 0, 3);
         const eng::Size size = pieces[i]->getContentSize();
         eng::Sprite* shadow = createSprite(pieces[i], getFormatedString("PuzzleShadow_%d.png", i),
                                            size.width / 2 + 2, size.height / 2 + 2, -1);
@@ -134,7 +142,7 @@ void JigsawPuzzle::layOutPictureLevel(int level)
     for (int i = 1; i <= kPieces; ++i)
         pieces[i]->setPosition(kPieceTargets[i - 1]);
     for (int i = 1; i <= kPieces; ++i) {
-        targetImages[i] = createSprite(this, getFormatedString(piece, i), kPieceTargets[i - 1].x,
+        targetImages[i] = createSprite(this, imageOf("Puzzle%d_%d.png", level, i), kPieceTargets[i - 1].x,
                                        kPieceTargets[i - 1].y, 3);
         targetImages[i]->setVisible(false);
     }
