@@ -34,8 +34,6 @@ protected:
         return game->cards[k].back->getChildByTag(Memory_Playarea::kMarkerTag)->isVisible();
     }
     int bursts() { return int(h().findAll<eng::ParticleSystemQuad>().size()); }
-    // An index of another pair than card k's.
-    int otherPair(int k) const { return (k / 2 == 0) ? 2 : 0; }
     // Matches every pair in order.
     void matchAll()
     {
