@@ -11,14 +11,10 @@
 #include "platform/engine/BezierTo.h"
 #include "platform/engine/DelayTime.h"
 #include "platform/engine/Director.h"
-#include "platform/engine/EventDispatcher.h"
-#include "platform/engine/EventListenerKeyboard.h"
-#include "platform/engine/EventListenerTouchOneByOne.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/MoveTo.h"
 #include "platform/engine/Place.h"
 #include "platform/engine/ScaleTo.h"
-#include "platform/engine/Scene.h"
 #include "platform/engine/Sequence.h"
 #include "platform/engine/Sprite.h"
 
@@ -67,10 +63,7 @@ constexpr eng::Vec2 kCopyItemSix{645, 659};
 
 eng::Scene* Kitchen_View_Food::createScene()
 {
-    eng::Scene* scene = eng::Scene::create();
-    if (Kitchen_View_Food* layer = Kitchen_View_Food::create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith<Kitchen_View_Food>();
 }
 
 eng::Vec2 Kitchen_View_Food::itemPosition(int category, int item)
@@ -118,11 +111,7 @@ bool Kitchen_View_Food::init()
     scheduleOnce([this](float) { Start_Vocal(); }, 0.5f, "Start_Vocal");
     scheduleOnce([this](float) { EnabledKeyBack(); }, 1.0f, "EnabledKeyBack");
 
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    bindTouchListener();
     return true;
 }
 
@@ -190,40 +179,11 @@ void Kitchen_View_Food::showTitle(int category)
         title->setString(QelMultiLanguageString(kCategories[category - 1].titleKey));
 }
 
-// --- input and sounds ---
-
-void Kitchen_View_Food::Touch_Enable()
-{
-    eng::Director::getInstance()->getEventDispatcher()->setEnabled(true);
-}
-
-void Kitchen_View_Food::Touch_Disable()
-{
-    eng::Director::getInstance()->getEventDispatcher()->setEnabled(false);
-}
-
-void Kitchen_View_Food::lockInput(float seconds)
-{
-    Touch_Disable();
-    unschedule("Touch_Enable");
-    scheduleOnce([this](float) { Touch_Enable(); }, seconds, "Touch_Enable");
-}
+// --- sounds ---
 
 void Kitchen_View_Food::Tap_Sound()
 {
     eng::SimpleAudioEngine::getInstance()->playEffect("Food Drop in Basket.mp3", false, 1, 0, 1);
-}
-
-void Kitchen_View_Food::Start_Vocal()
-{
-    eng::SimpleAudioEngine::getInstance()->playEffect("Tool Entry.mp3", false, 1, 0, 1);
-}
-
-void Kitchen_View_Food::EnabledKeyBack()
-{
-    auto* listener = eng::EventListenerKeyboard::create();
-    listener->onKeyReleased = [this](eng::EventKeyboard::KeyCode key, eng::Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
 // --- touches ---
@@ -268,10 +228,8 @@ void Kitchen_View_Food::onTouchEnded(eng::Touch* touch, eng::Event*)
     eng::log("Vec2(POSX*%.0f,POSY*%.0f)", touchPoint.x, touchPoint.y);
 }
 
-void Kitchen_View_Food::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
+void Kitchen_View_Food::backKey()
 {
-    if (key != eng::EventKeyboard::KeyCode::KEY_BACK)
-        return;
     stopAllActions();
     eng::SimpleAudioEngine::getInstance()->stopAllEffects();
     eng::Director::getInstance()->replaceScene(Kitchen_stall_view::createScene());
@@ -306,7 +264,7 @@ void Kitchen_View_Food::turnRight()
     check_layer_pos = 1;
     check_kitchen_inner_view = 0;
     // The strip comes to rest only 0.5 s after the turn.
-    lockInput(kWrapTurnLock);
+    lockInput(kLeftTurnLock);
 }
 
 void Kitchen_View_Food::turnLeft()
@@ -320,7 +278,7 @@ void Kitchen_View_Food::turnLeft()
         const float x = strip->getPosition().x;
         strip->stopAllActions();
         strip->runAction(eng::MoveTo::create(kSlideSeconds, eng::Vec2(x + kPageWidth, 0)));
-        lockInput(kWrapTurnLock);
+        lockInput(kLeftTurnLock);
         return;
     }
     // The copy of page 1 takes page 1's place and slides out while page 7 slides in from the left.
@@ -335,7 +293,7 @@ void Kitchen_View_Food::turnLeft()
     strip->setPosition(eng::Vec2(-kPageWidth * kPages, 0));
     strip->runAction(eng::MoveTo::create(kSlideSeconds, eng::Vec2(-kPageWidth * (kPages - 1), 0)));
     check_kitchen_inner_view = kPages - 1;
-    lockInput(kWrapTurnLock);
+    lockInput(kLeftTurnLock);
 }
 
 // --- picking ---

@@ -7,9 +7,8 @@
 // check_layer_pos is the category on display (1..7) and check_kitchen_inner_view its page index (0..6);
 // the stall sets check_layer_pos before it opens the picker. Input is off from every arrow or food tap until
 // the strip and the flight have settled. Game thread only.
+#include "kitchen/KitchenScreen.h"
 #include "platform/base/Vec2.h"
-#include "platform/engine/EventKeyboard.h"
-#include "platform/engine/Layer.h"
 
 #include <array>
 #include <vector>
@@ -18,16 +17,15 @@ namespace eng {
 class Event;
 class Label;
 class Node;
-class Scene;
 class Sprite;
 class Touch;
 }
 
-class Kitchen_View_Food : public eng::Layer {
+class Kitchen_View_Food : public KitchenScreen {
 public:
     // Seconds input stays off after a right turn, a left turn (and the turn from page 7 to page 1) and a pick.
     static constexpr float kRightTurnLock = 0.3f;
-    static constexpr float kWrapTurnLock = 0.55f;
+    static constexpr float kLeftTurnLock = 0.55f;
     static constexpr float kPickLock = 0.75f;
     // Where the first flying copy lands in the basket.
     static constexpr eng::Vec2 kFirstDrop{260, 109};
@@ -43,15 +41,9 @@ public:
     void create_all_play_area();
     // One portion more of (category, item) in the stock.
     void addFood(int category, int item);
-    // Switch the engine's whole event dispatch on / off (every touch and key listener).
-    void Touch_Enable();
-    void Touch_Disable();
     // Plays "Food Drop in Basket.mp3" once (a pick).
     void Tap_Sound();
-    // Plays "Tool Entry.mp3" once; 0.5 s after set-up.
-    void Start_Vocal();
-    // Adds the keyboard listener of the back key; 1 s after set-up.
-    void EnabledKeyBack();
+    // Start_Vocal runs 0.5 s after set-up, EnabledKeyBack 1 s after it (KitchenScreen).
 
     // Every reaction happens when a touch begins: arrows, close button, then the foods under the point
     // (all of them, in item order). Every touch is claimed.
@@ -59,8 +51,6 @@ public:
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     // Logs the point as "Vec2(POSX*%.0f,POSY*%.0f)".
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
-    // The back key stops the picker's actions and all effects and opens a new stall; other keys: nothing.
-    void onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event* event);
 
     // Item `item` (1..8) of page `category` (1..7) on the strip, or nullptr.
     eng::Sprite* item(int category, int item) const;
@@ -86,6 +76,10 @@ public:
     eng::Vec2 touchPoint;
     eng::Vec2 stripPoint;
 
+protected:
+    // The back key stops the picker's actions and all effects and opens a new stall.
+    void backKey() override;
+
 private:
     void fillPageOneCopy(eng::Node* copy);
     void fillStrip();
@@ -94,7 +88,6 @@ private:
     void turnLeft();
     void pick(int category, int item);
     void advanceDropPoint();
-    void lockInput(float seconds);
     void leave();
 
     std::array<std::array<eng::Sprite*, 8>, 7> items_{};

@@ -10,10 +10,6 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EaseElasticInOut.h"
-#include "platform/engine/EventDispatcher.h"
-#include "platform/engine/EventListenerKeyboard.h"
-#include "platform/engine/EventListenerTouchOneByOne.h"
-#include "platform/engine/Scene.h"
 #include "platform/engine/ScaleTo.h"
 #include "platform/engine/Sprite.h"
 
@@ -27,10 +23,7 @@ constexpr eng::Vec2 kSectionPositions[7] = {{337, 503}, {191, 242}, {574, 504}, 
 
 eng::Scene* Kitchen_stall_view::createScene()
 {
-    eng::Scene* scene = eng::Scene::create();
-    if (Kitchen_stall_view* layer = Kitchen_stall_view::create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith<Kitchen_stall_view>();
 }
 
 bool Kitchen_stall_view::init()
@@ -52,15 +45,9 @@ bool Kitchen_stall_view::init()
         sections_[k - 1]->setPosition(kSectionPositions[k - 1]);
 
     scheduleOnce([this](float) { Start_Vocal(); }, 0.5f, "Start_Vocal");
-    Touch_Disable();
-    scheduleOnce([this](float) { Touch_Enable(); }, 1.0f, "Touch_Enable");
+    lockInput(1.0f);
     scheduleOnce([this](float) { EnabledKeyBack(); }, 1.0f, "EnabledKeyBack");
-
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    bindTouchListener();
 
     demoClass::ShowFullScreenAd();
     return true;
@@ -69,28 +56,6 @@ bool Kitchen_stall_view::init()
 eng::Sprite* Kitchen_stall_view::section(int k) const
 {
     return k >= 1 && k <= 7 ? sections_[k - 1] : nullptr;
-}
-
-void Kitchen_stall_view::Touch_Enable()
-{
-    eng::Director::getInstance()->getEventDispatcher()->setEnabled(true);
-}
-
-void Kitchen_stall_view::Touch_Disable()
-{
-    eng::Director::getInstance()->getEventDispatcher()->setEnabled(false);
-}
-
-void Kitchen_stall_view::Start_Vocal()
-{
-    eng::SimpleAudioEngine::getInstance()->playEffect("Tool Entry.mp3", false, 1, 0, 1);
-}
-
-void Kitchen_stall_view::EnabledKeyBack()
-{
-    auto* listener = eng::EventListenerKeyboard::create();
-    listener->onKeyReleased = [this](eng::EventKeyboard::KeyCode key, eng::Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
 bool Kitchen_stall_view::onTouchBegan(eng::Touch* touch, eng::Event*)
@@ -125,10 +90,8 @@ void Kitchen_stall_view::onTouchEnded(eng::Touch* touch, eng::Event*)
     eng::log("Vec2(POSX*%.0f,POSY*%.0f)", touchPoint.x, touchPoint.y);
 }
 
-void Kitchen_stall_view::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
+void Kitchen_stall_view::backKey()
 {
-    if (key != eng::EventKeyboard::KeyCode::KEY_BACK)
-        return;
     stopAllActions();
     eng::SimpleAudioEngine::getInstance()->stopAllEffects();
     eng::Director::getInstance()->replaceScene(KitchenView::createScene());
