@@ -57,10 +57,14 @@ public:
 
     // --- members ---
 
+    // The plates on the table and their window.
     PlateRack rack;
+    // The table drawn over the pet's lower half (a child).
     eng::Sprite* table = nullptr;
+    // The paging arrows, shown only with four or more food plates (children).
     eng::Sprite* rightArrow = nullptr;
     eng::Sprite* leftArrow = nullptr;
+    // Opens the food stall; parked far off until no food plate is left, then at (362, 235) (a child).
     eng::Sprite* foodButton = nullptr;
     // The food plate the current touch picked, or -1.
     int selectedPlate = -1;

@@ -57,6 +57,8 @@ public:
     // Where item `item` of page `category` stands on its page (1..7, 1..8).
     static eng::Vec2 itemPosition(int category, int item);
 
+    // The screen's buttons and pictures (children): close, the basket's halves (the copies land between
+    // them), the arrows, and the title box with the category's title.
     eng::Sprite* closeButton = nullptr;
     eng::Sprite* basketFront = nullptr;
     eng::Sprite* basketBack = nullptr;

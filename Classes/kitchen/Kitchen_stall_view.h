@@ -34,6 +34,7 @@ public:
     // Section k (1..7), or nullptr for another k.
     eng::Sprite* section(int k) const;
 
+    // The stall's picture and its close button (children).
     eng::Sprite* background = nullptr;
     eng::Sprite* closeButton = nullptr;
     // The last touch point in the stall's own space.
