@@ -57,7 +57,7 @@ extern eng::Vec2 diff;
 extern eng::Vec2 move_diff;
 // The shelf picker's page, 1..7 (one per food category); 1 at load, written by the stall and the picker.
 extern int check_layer_pos;
-// Which kitchen sub-screen is open; 0 at load.
+// The shelf picker's page index, 0..6 (check_layer_pos - 1 while its pages rest); 0 at load.
 extern int check_kitchen_inner_view;
 // The rhyme the list or the player shows, 1..5; 1 at load.
 extern int RhymesCount;
