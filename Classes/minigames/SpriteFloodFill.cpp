@@ -92,7 +92,7 @@ void SpriteFloodFill::createTexture(eng::Sprite* page, const std::string& pictur
         return;
     }
     const std::size_t pixels = std::size_t(w) * h;
-    std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[pixels * 4]());
+    std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[pixels * 4]);
     Texture2DMutable* texture = Texture2DMutable::create();
     if (!buffer || !texture || !initStack(rangeStack, pixels + 1)) {
         eng::log("SpriteFloodFill: no memory for a page of %d x %d pixels", w, h);
@@ -101,7 +101,9 @@ void SpriteFloodFill::createTexture(eng::Sprite* page, const std::string& pictur
     pageWidth = w;
     pageHeight = h;
 
-    readPage(page, pictureFile, buffer.get());
+    // Whatever cannot be drawn stays transparent black, and so outline.
+    if (!readPage(page, pictureFile, buffer.get()))
+        std::memset(buffer.get(), 0, pixels * 4);
     if (!texture->initWithData(buffer, Texture2DMutable::PixelFormat::RGBA8888, w, h, eng::Size(float(w), float(h)))) {
         eng::log("SpriteFloodFill: the page texture cannot be made");
         pageWidth = pageHeight = 0;
@@ -151,10 +153,11 @@ bool SpriteFloodFill::readPage(eng::Sprite* page, const std::string& pictureFile
         eng::log("SpriteFloodFill: no GL to draw \"%s\"; the page stays all outline", pictureFile.c_str());
         return false;
     }
-    if (image->getWidth() == pageWidth && image->getHeight() == pageHeight)
+    const bool fits = image->getWidth() == pageWidth && image->getHeight() == pageHeight;
+    if (fits)
         std::memcpy(rgba, image->getData().data(), std::size_t(pageWidth) * pageHeight * 4);
     image->release();
-    return true;
+    return fits;
 }
 
 void SpriteFloodFill::binarise(uint8_t* rgba)

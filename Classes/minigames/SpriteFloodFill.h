@@ -8,7 +8,7 @@
 // inside fillFromPoint and ends with one upload of the whole page; it allocates nothing.
 //
 // The per-pixel state has a fixed capacity of 1250 × 770 pixels inside the object (about 8.7 MB), so a
-// canvas is made only by its factory, on the heap. Game thread only.
+// canvas is made only by its factory, on the heap, and is not zeroed. Game thread only.
 #include "platform/base/Color.h"
 #include "platform/base/RefPtr.h"
 #include "platform/base/Vec2.h"
@@ -102,10 +102,12 @@ private:
     bool readPage(eng::Sprite* page, const std::string& pictureFile, uint8_t* rgba);
     void binarise(uint8_t* rgba);
 
-    // Row-major, `pageWidth` pixels a row, like the texture buffer: element y × pageWidth + x.
-    uint8_t visited[kMaxWidth * kMaxHeight]{};
-    uint32_t pixelColors[kMaxWidth * kMaxHeight]{};
-    uint32_t cleanColors[kMaxWidth * kMaxHeight]{};
+    // Row-major, `pageWidth` pixels a row, like the texture buffer: element y × pageWidth + x. Left
+    // unset when the canvas is made: only the page area is ever read, and createTexture writes all of it
+    // first; zeroing 8.7 MB at every page change would only cost time.
+    uint8_t visited[kMaxWidth * kMaxHeight];
+    uint32_t pixelColors[kMaxWidth * kMaxHeight];
+    uint32_t cleanColors[kMaxWidth * kMaxHeight];
     int pageWidth = 0;
     int pageHeight = 0;
     eng::Color4B fillColor{255, 50, 50, 255};
