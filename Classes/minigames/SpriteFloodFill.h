@@ -5,7 +5,7 @@
 // Coordinates: one unit per pixel, x to the right, y up from the page's bottom-left corner at the canvas
 // node's origin; buffer row 0 is the page's bottom row (the display sprite is flipped to show it there).
 // A fill takes the 4-connected area whose red, green and blue equal the tapped pixel's, runs to completion
-// inside fillFromPoint and ends with one upload of the whole page; it allocates nothing.
+// inside fillFromPoint and ends with one upload of the whole page; the fill itself allocates nothing.
 //
 // The per-pixel state has a fixed capacity of 1250 × 770 pixels inside the object (about 8.7 MB), so a
 // canvas is made only by its factory, on the heap, and is not zeroed. Game thread only.
