@@ -1,6 +1,7 @@
 // The mutable texture: the five pixel formats, the bounds of a pixel read or write, the CPU copy against
 // what was uploaded, and who owns the buffer.
 #include "minigames/Texture2DMutable.h"
+#include "platform/base/AutoreleasePool.h"
 #include "platform/base/RefPtr.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,12 @@ Rgba rgba(const eng::Color4B& c)
     return {c.r, c.g, c.b, c.a};
 }
 
+// No frame loop runs here: the autoreleased textures go when each test drains the pool.
+class Texture2DMutableTest : public ::testing::Test {
+protected:
+    void TearDown() override { eng::AutoreleasePool::instance().drain(); }
+};
+
 // A texture of `w` × `h` zero pixels of `format`.
 eng::RefPtr<Texture2DMutable> texture(Format format, int w, int h)
 {
@@ -28,7 +35,7 @@ eng::RefPtr<Texture2DMutable> texture(Format format, int w, int h)
     return t;
 }
 
-TEST(Texture2DMutableTest, EachFormatStoresAndReadsItsOwnLayout)
+TEST_F(Texture2DMutableTest, EachFormatStoresAndReadsItsOwnLayout)
 {
     struct Case {
         const char* what;
@@ -61,7 +68,7 @@ TEST(Texture2DMutableTest, EachFormatStoresAndReadsItsOwnLayout)
     }
 }
 
-TEST(Texture2DMutableTest, PointsOutsideTheTextureReadTransparentBlackAndWriteNothing)
+TEST_F(Texture2DMutableTest, PointsOutsideTheTextureReadTransparentBlackAndWriteNothing)
 {
     eng::RefPtr<Texture2DMutable> t = texture(Format::RGBA8888, 4, 3);
     for (float x : {0.0f, 3.0f})
@@ -90,7 +97,7 @@ TEST(Texture2DMutableTest, PointsOutsideTheTextureReadTransparentBlackAndWriteNo
     EXPECT_EQ(rgba(t->pixelAt(eng::Vec2(1, 1))), (Rgba{0, 0, 0, 0}));
 }
 
-TEST(Texture2DMutableTest, ChangesShowOnlyAfterApplyWithOneUploadEach)
+TEST_F(Texture2DMutableTest, ChangesShowOnlyAfterApplyWithOneUploadEach)
 {
     eng::RefPtr<Texture2DMutable> t = texture(Format::RGBA4444, 2, 2);
     EXPECT_EQ(t->getUploadCount(), 1u) << "initialisation uploads once";
@@ -107,7 +114,7 @@ TEST(Texture2DMutableTest, ChangesShowOnlyAfterApplyWithOneUploadEach)
     EXPECT_EQ((Rgba{shown[8], shown[9], shown[10], shown[11]}), (Rgba{255, 255, 255, 255}));
 }
 
-TEST(Texture2DMutableTest, TheBufferIsTakenOnlyOnSuccessAndSwappedBack)
+TEST_F(Texture2DMutableTest, TheBufferIsTakenOnlyOnSuccessAndSwappedBack)
 {
     struct Case {
         const char* what;
