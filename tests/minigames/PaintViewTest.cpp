@@ -38,6 +38,36 @@ protected:
     }
 };
 
+TEST_F(PaintViewTest, OpensOnPageOneScaledForTheTallScreen)
+{
+    PaintView* book = open<PaintView>();
+    EXPECT_EQ(book->page(), 1);
+    EXPECT_EQ(playedCount("Tool Entry.mp3"), 1);
+    EXPECT_EQ(book->canvas()->getPageWidth(), 760);
+    EXPECT_EQ(book->canvas()->getPageHeight(), 770);
+    EXPECT_LT(book->canvas()->getOrderOfArrival(), book->pageBorder->getOrderOfArrival())
+        << "the first canvas lies under the page border";
+    // Where a finger finds the buttons on the screen: the layer is 0.8 high about y 512 and the top row is
+    // raised by 110.
+    struct Case {
+        const char* what;
+        eng::Sprite* node;
+        eng::Vec2 onScreen;
+    };
+    const Case kCases[] = {
+        {"close", book->closeButton, {684, 956}},
+        {"sticker button", book->stickerButton, {94, 938.4f}},
+        {"eraser", book->eraserButton, {219, 938.4f}},
+        {"next page", book->nextArrow, {499, 182.4f}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const eng::Vec2 at = book->convertToWorldSpace(c.node->getPosition());
+        EXPECT_NEAR(at.x, c.onScreen.x, 1e-3);
+        EXPECT_NEAR(at.y, c.onScreen.y, 1e-3);
+    }
+}
+
 TEST_F(PaintViewTest, ButtonsIgnoreTouchesUntilTheyHaveSlidOrSpunIn)
 {
     // What a press did: colour n chosen (n > 0), the eraser chosen (0), the sticker button pulsing (-1).
@@ -164,6 +194,8 @@ TEST_F(PaintViewTest, ArrowsWrapThroughFifteenPagesWithOneCanvasAlive)
         EXPECT_EQ(book->canvas()->getPosition(), eng::Vec2(3, 112));
         EXPECT_EQ(book->canvas()->getPageWidth(), 760);
         EXPECT_EQ(book->canvas()->getLocalZOrder(), 0);
+        EXPECT_GT(book->canvas()->getOrderOfArrival(), book->pageBorder->getOrderOfArrival())
+            << "a later canvas lies over the page border";
         tapAt(book, (book->*s.arrow)->getPosition());
         EXPECT_EQ(book->page(), s.page) << "busy with its press pulse";
         h().stepSeconds(0.3);
