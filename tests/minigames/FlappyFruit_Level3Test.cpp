@@ -352,6 +352,7 @@ TEST_F(FlyingTest, ACrashPutsAFreshGameInItsPlaceOverTheRoom)
         SCOPED_TRACE(c.what);
         Game* game = open<Game>();
         ASSERT_NE(game, nullptr);
+        const eng::RefPtr<Game> keep(game); // read after the crash has replaced it
         flapTap();
         reachSteadySpeed();
         // Next frame's box: the pet moves 7 on; its y is the flap's.
@@ -384,6 +385,7 @@ TEST_F(FlyingTest, ACrashPutsAFreshGameInItsPlaceOverTheRoom)
     // Without touches after the first flap the pet lands 1.5 s later and that ends the flight.
     Game* game = open<Game>();
     ASSERT_NE(game, nullptr);
+    const eng::RefPtr<Game> keep(game); // read after the crash has replaced it
     pillar(game, 1)->setPositionY(-2000);
     h().press(384, 300); // the fall's 90th step is the 89th frame after this one
     h().step(88);
@@ -400,6 +402,7 @@ TEST_F(FlyingTest, TheCloseButtonAndTheBackKeyLeave)
     // Close before the first touch: the game never starts.
     Game* game = open<Game>();
     ASSERT_NE(game, nullptr);
+    const eng::RefPtr<Game> keep(game); // read after it has left
     tapAt(game, game->closeButton->getPosition());
     EXPECT_EQ(scene(), "CareView");
     EXPECT_EQ(game->state, 1);
