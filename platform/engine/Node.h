@@ -241,7 +241,8 @@ public:
     void setOnEnterCallback(std::function<void()> callback) { onEnterCallback_ = std::move(callback); }
     void setOnExitCallback(std::function<void()> callback) { onExitCallback_ = std::move(callback); }
 
-    // Pauses this node's actions, timers, update and scene-graph listeners (not the children's).
+    // Pauses this node's actions, timers, update and scene-graph listeners (not the children's), also
+    // those it gets later, until resume(). Called from a call-back, it holds for the rest of that pass.
     virtual void pause();
     // Undoes pause() for this node only.
     virtual void resume();
