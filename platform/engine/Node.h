@@ -235,7 +235,8 @@ public:
     virtual void onExitTransitionDidStart();
     // Leaving the running scene: this node pauses, then children exit.
     virtual void onExit();
-    // Removes this node's actions (stop() is not called), timers, update and listeners, then the children's.
+    // Removes this node's actions (stop() is not called; one whose step is running goes once that step
+    // returns), timers, update and listeners, then the children's.
     virtual void cleanup();
     // Run at the start of onEnter / onExit, when set.
     void setOnEnterCallback(std::function<void()> callback) { onEnterCallback_ = std::move(callback); }

@@ -109,6 +109,54 @@ TEST_F(AnimationStateTest, ChainedQueueFollowsEachEntryInTurn)
     EXPECT_EQ(currentName(), "nod");
 }
 
+TEST_F(AnimationStateTest, QueuingAppendsAfterTheLastEntryWhateverHappenedToTheQueueBefore)
+{
+    struct TailCase {
+        const char* what;
+        void (*before)(eng::AnimationState&); // leaves "nod" as the last entry of track 0
+        int frames;
+    };
+    const TailCase cases[] = {
+        {"queued behind a long queue", [](eng::AnimationState& s) {
+             s.setAnimation(0, "still", false);
+             for (int i = 0; i < 1000; ++i)
+                 s.addAnimation(0, "wave", true);
+             s.addAnimation(0, "nod", false);
+         }, 0},
+        {"queued after the queue moved on", [](eng::AnimationState& s) {
+             s.setAnimation(0, "still", false);
+             s.addAnimation(0, "nod", false);
+         }, 5},
+        {"queued after a set dropped the queue", [](eng::AnimationState& s) {
+             s.setAnimation(0, "wave", false);
+             s.addAnimation(0, "long", false);
+             s.setAnimation(0, "nod", false);
+         }, 0},
+        {"queued after the track was cleared", [](eng::AnimationState& s) {
+             s.setAnimation(0, "wave", false);
+             s.addAnimation(0, "long", false);
+             s.clearTrack(0);
+             s.addAnimation(0, "nod", false);
+         }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        state->clearTracks();
+        c.before(*state);
+        frames(c.frames);
+        eng::TrackEntry* blink = state->addAnimation(0, "blink", false);
+        eng::TrackEntry* last = state->getCurrent(0);
+        while (last->getNext())
+            last = last->getNext();
+        EXPECT_EQ(last, blink);
+        ASSERT_NE(blink, state->getCurrent(0));
+        eng::TrackEntry* before = state->getCurrent(0);
+        while (before->getNext() != blink)
+            before = before->getNext();
+        EXPECT_EQ(before->getAnimation()->getName(), "nod");
+    }
+}
+
 TEST_F(AnimationStateTest, PositiveDelays)
 {
     // On an empty track: nothing is applied and the track time stands still until the delay is over
