@@ -1,5 +1,6 @@
 // One frame of a 60-bone, 40-slot skeleton: the node's update (tracks, pose, world transforms) alone, and
-// with drawing through the renderer on the headless GL context.
+// with drawing through the renderer on the headless GL context. And queuing many entries on one track at
+// once, as the title's idle queue does: the "per_entry" time should not grow with the queue's length.
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/RefPtr.h"
 #include "platform/files/FileUtils.h"
@@ -136,5 +137,23 @@ void BM_PetSkeletonUpdateAndDraw(benchmark::State& state)
     renderer.endFrame();
 }
 BENCHMARK(BM_PetSkeletonUpdateAndDraw);
+
+void BM_SkeletonQueueEntries(benchmark::State& state)
+{
+    eng::RefPtr<eng::SkeletonAnimation> node = makeNode();
+    if (!node) {
+        state.SkipWithError("skeleton did not load");
+        return;
+    }
+    const int entries = int(state.range(0));
+    for (auto _ : state) {
+        node->setAnimation(0, "loop", false); // drops the queue of the round before
+        for (int i = 0; i < entries; ++i)
+            benchmark::DoNotOptimize(node->addAnimation(0, "loop", false));
+    }
+    state.counters["per_entry"] = benchmark::Counter(
+        double(entries), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SkeletonQueueEntries)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

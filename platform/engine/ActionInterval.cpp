@@ -29,8 +29,9 @@ void ActionInterval::step(float dt)
     elapsed_ += dt;
     const double duration = getDuration();
     if (hasZeroDuration() || elapsed_ >= duration - kEndTolerance) {
-        update(1);
+        // Set first: a call-back that restarts this action from inside update(1) must not be marked done.
         done_ = true;
+        update(1);
         return;
     }
     update(static_cast<float>(std::clamp(elapsed_ / duration, 0.0, 1.0)));

@@ -13,13 +13,10 @@ namespace eng {
 struct ActionManager::Entry {
     RefPtr<Node> target;
     std::vector<RefPtr<Action>> actions;
+    std::size_t live = 0;      // slots holding an action
+    std::size_t passCount = 0; // slots the running pass steps: those there when it began
     bool paused = false;
-
-    std::size_t liveCount() const
-    {
-        return static_cast<std::size_t>(std::count_if(actions.begin(), actions.end(),
-                                                      [](const RefPtr<Action>& a) { return bool(a); }));
-    }
+    bool touched = false; // listed for collectGarbage
 };
 
 ActionManager::ActionManager() = default;
@@ -46,6 +43,11 @@ void ActionManager::dropSlot(Entry& entry, std::size_t index)
 {
     graveyard_.emplace_back(entry.actions[index].get());
     entry.actions[index].reset();
+    --entry.live;
+    if (!entry.touched) {
+        entry.touched = true;
+        touched_.push_back(&entry);
+    }
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused)
@@ -66,30 +68,33 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         entry = fresh.get();
         entries_.push_back(std::move(fresh));
         byTarget_[target] = entry;
-    } else if (entry->liveCount() == 0) {
+    } else if (entry->live == 0) {
         // An entry emptied earlier in this pass counts as gone: it takes the new pause state.
         entry->paused = paused;
     }
     entry->actions.emplace_back(action);
+    ++entry->live;
     action->startWithTarget(target);
 }
 
-void ActionManager::removeAllFromEntry(Entry& entry)
+void ActionManager::removeAllFromEntry(Entry& entry, bool andStepping)
 {
     for (std::size_t i = 0; i < entry.actions.size(); ++i) {
         if (!entry.actions[i])
             continue;
-        // The action whose step asked for this removal goes on.
-        if (inPass_ && &entry == currentEntry_ && entry.actions[i].get() == currentAction_)
+        // The action whose step asked for this removal finishes that step first.
+        if (inPass_ && &entry == currentEntry_ && entry.actions[i].get() == currentAction_) {
+            dropCurrent_ = dropCurrent_ || andStepping;
             continue;
+        }
         dropSlot(entry, i);
     }
 }
 
-void ActionManager::removeAllActionsFromTarget(Node* target)
+void ActionManager::removeAllActionsFromTarget(Node* target, bool andStepping)
 {
     if (Entry* entry = findEntry(target)) {
-        removeAllFromEntry(*entry);
+        removeAllFromEntry(*entry, andStepping);
         collectGarbage();
     }
 }
@@ -97,7 +102,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
 void ActionManager::removeAllActions()
 {
     for (auto& entry : entries_)
-        removeAllFromEntry(*entry);
+        removeAllFromEntry(*entry, false);
     collectGarbage();
 }
 
@@ -157,7 +162,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const
 {
     const Entry* entry = findEntry(target);
-    return entry ? entry->liveCount() : 0;
+    return entry ? entry->live : 0;
 }
 
 void ActionManager::pauseTarget(Node* target)
@@ -176,11 +181,12 @@ void ActionManager::collectGarbage()
 {
     if (inPass_)
         return;
-    for (auto& entry : entries_) {
+    for (Entry* entry : touched_) {
+        entry->touched = false;
         auto& actions = entry->actions;
         actions.erase(std::remove_if(actions.begin(), actions.end(), [](const RefPtr<Action>& a) { return !a; }),
                       actions.end());
-        if (actions.empty()) {
+        if (actions.empty() && entry->target) {
             // The manager may be the node's last owner, and the call that emptied the entry may be the
             // node's own (stopAllActions, cleanup): the pool releases it at the end of the frame instead.
             Node* target = entry->target.get();
@@ -188,11 +194,17 @@ void ActionManager::collectGarbage()
             target->retain();
             target->autorelease();
             entry->target.reset();
+            ++releasedEntries_;
         }
     }
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const std::unique_ptr<Entry>& e) { return !e->target; }),
-                   entries_.end());
+    touched_.clear();
+    // Released entries wait until they are half of the list, so tearing down n targets costs O(n).
+    if (releasedEntries_ > 0 && 2 * releasedEntries_ >= entries_.size()) {
+        entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                      [](const std::unique_ptr<Entry>& e) { return !e->target; }),
+                       entries_.end());
+        releasedEntries_ = 0;
+    }
     // Releasing may destroy actions whose destructors call back into this manager; the lists are
     // consistent by now, and the graveyard is taken out first so such calls find it empty.
     while (!graveyard_.empty()) {
@@ -208,13 +220,14 @@ void ActionManager::update(float dt)
         return;
     }
     inPass_ = true;
+    // Every entry's count is taken now: an action a call-back adds to any node waits for the next pass.
     const std::size_t entryCount = entries_.size();
+    for (std::size_t e = 0; e < entryCount; ++e)
+        entries_[e]->passCount = entries_[e]->actions.size();
     for (std::size_t e = 0; e < entryCount; ++e) {
         Entry* entry = entries_[e].get();
-        if (entry->paused)
-            continue;
-        const std::size_t actionCount = entry->actions.size();
-        for (std::size_t i = 0; i < actionCount; ++i) {
+        // Re-read per action: a call-back may pause the target half way through its actions.
+        for (std::size_t i = 0; i < entry->passCount && !entry->paused; ++i) {
             // Local owners: the step may remove the action, the node, or both.
             RefPtr<Action> action = entry->actions[i];
             if (!action)
@@ -222,14 +235,18 @@ void ActionManager::update(float dt)
             RefPtr<Node> keepTarget = entry->target;
             currentEntry_ = entry;
             currentAction_ = action.get();
+            dropCurrent_ = false;
             action->step(dt);
             if (entry->actions[i] == action && action->isDone()) {
                 action->stop();
                 if (entry->actions[i] == action)
                     dropSlot(*entry, i);
+            } else if (entry->actions[i] == action && dropCurrent_) {
+                dropSlot(*entry, i);
             }
             currentEntry_ = nullptr;
             currentAction_ = nullptr;
+            dropCurrent_ = false;
         }
     }
     inPass_ = false;

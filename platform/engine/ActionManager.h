@@ -20,10 +20,13 @@ class Node;
 // (`Action::stop`) and dropped; actions removed by any remove call are dropped without `stop()`.
 // Rules kept here:
 // - `addAction` starts the action at once but never steps it; an action added during `update` (from a
-//   call-back) is first stepped by the next `update`, with that frame's whole dt.
+//   call-back), on any node, is first stepped by the next `update`, with that frame's whole dt.
 // - The action being stepped and its node stay alive until its step returns, whatever the step removes.
 // - Removing all actions of the node whose action is being stepped removes every other action of that node;
-//   the stepping action goes on (its later steps still run).
+//   the stepping action goes on (its later steps still run). Cleaning the node up (`removeAllActionsFromTarget`
+//   with `andStepping`) drops the stepping action too, once its step returns.
+// - Pausing a target from inside the pass skips its actions not yet stepped in that pass.
+// Adding, removing and tearing down cost time in proportion to the actions touched, not to all actions held.
 // Game thread only; every call is safe from inside an action's step or stop.
 class ActionManager : public Ref {
 public:
@@ -37,8 +40,9 @@ public:
     // Adds `action` on `target` and starts it; `paused` applies only when the target has no actions yet.
     // Null arguments, or an action already running here, are logged and ignored.
     void addAction(Action* action, Node* target, bool paused);
-    // Drops every action of `target` (see the rule on the stepping action above); no stop() calls.
-    void removeAllActionsFromTarget(Node* target);
+    // Drops every action of `target`; no stop() calls. The action whose step made this call goes on unless
+    // `andStepping`, in which case it is dropped as soon as that step returns (a node cleaning itself up).
+    void removeAllActionsFromTarget(Node* target, bool andStepping = false);
     // Drops `action` (looked up by its original target); no stop() call. Unknown actions are ignored.
     void removeAction(Action* action);
     // Drops the first action of `target` tagged `tag`; no stop() call.
@@ -64,16 +68,20 @@ private:
     Entry* findEntry(const Node* target) const;
     // Moves the slot's action to the graveyard so releasing it can never run inside a list walk.
     void dropSlot(Entry& entry, std::size_t index);
-    void removeAllFromEntry(Entry& entry);
-    // Outside a pass: erases empty slots and entries, then releases what was dropped.
+    void removeAllFromEntry(Entry& entry, bool andStepping);
+    // Outside a pass: erases the empty slots of the entries touched since the last call, lets go of the
+    // targets left without actions, then releases what was dropped.
     void collectGarbage();
 
-    std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<std::unique_ptr<Entry>> entries_; // in order of first action; released ones until compaction
     std::unordered_map<const Node*, Entry*> byTarget_;
+    std::vector<Entry*> touched_;                  // entries with empty slots
+    std::size_t releasedEntries_ = 0;              // entries in entries_ without a target
     std::vector<RefPtr<Ref>> graveyard_;
     bool inPass_ = false;
     Entry* currentEntry_ = nullptr;
     Action* currentAction_ = nullptr;
+    bool dropCurrent_ = false; // the current action goes once its step returns
 };
 
 } // namespace eng

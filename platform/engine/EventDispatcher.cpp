@@ -42,7 +42,8 @@ bool EventDispatcher::addListener(EventListener* listener, Node* node, int fixed
     listener->setRegistered(true);
     listener->setAssociatedNode(node);
     listener->setFixedPriority(fixedPriority);
-    listener->setPaused(node ? !node->isRunning() : false);
+    // A paused node's listeners wait for its resume(), like its timers and actions.
+    listener->setPaused(node ? !node->isRunning() || node->getScheduler()->isTargetPaused(node) : false);
     if (node)
         nodeListeners_[node].push_back(listener);
     listeners_.push_back(Entry{RefPtr<EventListener>(listener), nextSequence_++});
@@ -260,10 +261,10 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event)
             bool swallowHere = false;
             if (code == EventTouch::EventCode::BEGAN) {
                 const bool claimed = listener->onTouchBegan(touch, event);
-                if (claimed && listener->isRegistered()) {
+                if (claimed && listener->isRegistered())
                     listener->claim(touch);
-                    swallowHere = listener->isSwallowTouches();
-                }
+                // A claim swallows even when the call-back removed its own node: the touch was taken.
+                swallowHere = claimed && listener->isSwallowTouches();
             } else if (listener->hasClaimed(touch)) {
                 switch (code) {
                 case EventTouch::EventCode::MOVED:

@@ -30,7 +30,8 @@ public:
     ~EventDispatcher() override;
 
     // Registers `listener` (retained) for `node`'s draw-order priority. It starts paused unless the node is
-    // running. Refuses (logged) a null or incomplete listener, a null node, or a listener already registered.
+    // running and not paused. Refuses (logged) a null or incomplete listener, a null node, or a listener
+    // already registered.
     void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
     // Registers `listener` with a fixed priority (not 0; lower is asked first). Refused like above.
     void addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority);

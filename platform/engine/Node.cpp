@@ -638,7 +638,9 @@ void Node::onExit()
 
 void Node::cleanup()
 {
-    _actionManager->removeAllActionsFromTarget(this);
+    // A call-back cleaning up its own node ends its own action too (after its step): nothing old may
+    // resume when the node is added again.
+    _actionManager->removeAllActionsFromTarget(this, true);
     _scheduler->unscheduleAllForTarget(this);
     _eventDispatcher->removeEventListenersForTarget(this);
     const std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
@@ -666,7 +668,7 @@ Action* Node::runAction(Action* action)
 {
     if (!action)
         return nullptr;
-    _actionManager->addAction(action, this, !running_);
+    _actionManager->addAction(action, this, !running_ || _scheduler->isTargetPaused(this));
     return action;
 }
 

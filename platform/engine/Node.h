@@ -235,13 +235,15 @@ public:
     virtual void onExitTransitionDidStart();
     // Leaving the running scene: this node pauses, then children exit.
     virtual void onExit();
-    // Removes this node's actions (stop() is not called), timers, update and listeners, then the children's.
+    // Removes this node's actions (stop() is not called; one whose step is running goes once that step
+    // returns), timers, update and listeners, then the children's.
     virtual void cleanup();
     // Run at the start of onEnter / onExit, when set.
     void setOnEnterCallback(std::function<void()> callback) { onEnterCallback_ = std::move(callback); }
     void setOnExitCallback(std::function<void()> callback) { onExitCallback_ = std::move(callback); }
 
-    // Pauses this node's actions, timers, update and scene-graph listeners (not the children's).
+    // Pauses this node's actions, timers, update and scene-graph listeners (not the children's), also
+    // those it gets later, until resume(). Called from a call-back, it holds for the rest of that pass.
     virtual void pause();
     // Undoes pause() for this node only.
     virtual void resume();

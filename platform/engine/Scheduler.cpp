@@ -92,15 +92,24 @@ void Scheduler::addTimer(std::unique_ptr<Timer> timer, bool paused)
     timers_.push_back(std::move(timer));
 }
 
+bool Scheduler::keepsPending(Timer* existing)
+{
+    if (!existing)
+        return false;
+    // A pending one-shot asked for again stays as it is; any other timer is replaced from scratch.
+    if (existing->repeat == 0)
+        return true;
+    killTimer(existing);
+    return false;
+}
+
 void Scheduler::schedule(const SchedulerFunc& callback, void* target, float interval, unsigned repeat, float delay,
                          bool paused, const std::string& key)
 {
     if (!target || !callback)
         return;
-    if (Timer* existing = findTimer(target, key, nullptr)) {
-        existing->interval = interval;
+    if (keepsPending(findTimer(target, key, nullptr)))
         return;
-    }
     auto timer = std::make_unique<Timer>();
     timer->target = target;
     timer->key = key;
@@ -121,10 +130,8 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, uns
 {
     if (!target || !selector)
         return;
-    if (Timer* existing = findTimer(target, {}, selector)) {
-        existing->interval = interval;
+    if (keepsPending(findTimer(target, {}, selector)))
         return;
-    }
     auto timer = std::make_unique<Timer>();
     timer->target = target;
     timer->selector = selector;
@@ -286,22 +293,26 @@ bool Scheduler::isTargetPaused(const void* target) const
     return it != buckets_.end() && it->second->paused;
 }
 
+bool Scheduler::fireTimer(Timer& timer, float argument)
+{
+    ++timer.executed;
+    // Its last call leaves the timer no longer pending, so the call-back may schedule the same key again.
+    if (timer.exhausted())
+        killTimer(&timer);
+    timer.fire(argument);
+    return !timer.dead;
+}
+
 void Scheduler::runTimer(Timer& timer, double dt)
 {
     timer.elapsed += dt;
     if (timer.useDelay) {
         if (timer.elapsed + TIME_TOLERANCE < timer.delay)
             return;
-        ++timer.executed;
         timer.elapsed -= timer.delay;
         timer.useDelay = false;
-        timer.fire(float(timer.delay));
-        if (timer.dead)
+        if (!fireTimer(timer, float(timer.delay)))
             return;
-        if (timer.exhausted()) {
-            killTimer(&timer);
-            return;
-        }
         if (timer.interval <= 0) {
             // An every-pass timer starts its every-pass calls with the next pass, not twice in this one.
             timer.elapsed = 0;
@@ -311,23 +322,14 @@ void Scheduler::runTimer(Timer& timer, double dt)
     if (timer.interval <= 0) {
         const double argument = timer.elapsed;
         timer.elapsed = 0;
-        ++timer.executed;
-        timer.fire(float(argument));
-        if (!timer.dead && timer.exhausted())
-            killTimer(&timer);
+        fireTimer(timer, float(argument));
         return;
     }
     // Catch up: a long pass may fire an interval timer several times, each with the nominal interval.
     while (timer.elapsed + TIME_TOLERANCE >= timer.interval) {
-        ++timer.executed;
         timer.elapsed -= timer.interval;
-        timer.fire(float(timer.interval));
-        if (timer.dead)
+        if (!fireTimer(timer, float(timer.interval)))
             return;
-        if (timer.exhausted()) {
-            killTimer(&timer);
-            return;
-        }
     }
 }
 

@@ -48,8 +48,10 @@ public:
 
     // Schedules `callback` for (`target`, `key`): first call after `delay` (argument `delay`) or, with delay
     // 0, after `interval`; then every `interval` (0: every pass) for `repeat` more calls (REPEAT_FOREVER:
-    // endless). When that timer is pending already only its interval changes. A new target's timers start
-    // paused when `paused`; a known target keeps its current pause state. Ignores a null target or callback.
+    // endless). Asking again for a (target, key) in use replaces that timer (call-back, interval, repeat,
+    // delay, elapsed time), except a pending one-shot, which stays as it is; a timer is no longer pending
+    // once its last call starts, so that call may arm it again. A new target's timers start paused when
+    // `paused`; a known target keeps its current pause state. Ignores a null target or callback.
     void schedule(const SchedulerFunc& callback, void* target, float interval, unsigned repeat, float delay,
                   bool paused, const std::string& key);
     // Every `interval`, forever, no delay.
@@ -109,6 +111,10 @@ private:
     void addTimer(std::unique_ptr<Timer> timer, bool paused);
     void killTimer(Timer* timer);
     void killUpdate(UpdateEntry* entry);
+    // True when a timer asked for again must stay as it is; otherwise the old one is cancelled.
+    bool keepsPending(Timer* existing);
+    // Counts and makes one call; false when the timer is gone afterwards.
+    bool fireTimer(Timer& timer, float argument);
     void runTimer(Timer& timer, double dt);
     void compact();
 

@@ -26,10 +26,16 @@ public:
     // Writes every keyed property at `time` seconds into `skeleton`. Looping wraps the time into
     // [0, duration); otherwise times past the end hold the last frame.
     void apply(Skeleton& skeleton, float time, bool loop) const;
+    // True when one of the timelines keys that property (Timeline::getPropertyId).
+    bool keys(int propertyId) const;
+    // Puts every property this clip keys back to its set-up value, except those `next` keys too (null:
+    // none). Switching from this clip to `next` without a cross-fade.
+    void setToSetupPoseExcept(Skeleton& skeleton, const AnimationClip* next) const;
 
 private:
     std::string name_;
     std::vector<std::unique_ptr<Timeline>> timelines_;
+    std::vector<int> propertyIds_; // sorted
     float duration_ = 0;
 };
 

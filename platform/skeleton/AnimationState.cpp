@@ -44,6 +44,24 @@ void AnimationState::discardQueue(TrackEntry& entry)
     }
 }
 
+void AnimationState::ensureTrack(std::size_t track)
+{
+    if (track < tracks_.size())
+        return;
+    tracks_.resize(track + 1);
+    lastQueued_.resize(track + 1, nullptr);
+    applied_.resize(track + 1, nullptr);
+}
+
+void AnimationState::emptyTrack(std::size_t track)
+{
+    if (tracks_[track])
+        discardQueue(*tracks_[track]);
+    tracks_[track].reset();
+    lastQueued_[track] = nullptr;
+    applied_[track] = nullptr;
+}
+
 void AnimationState::update(float dt)
 {
     const double scaled = double(dt) * timeScale_;
@@ -71,7 +89,7 @@ void AnimationState::update(float dt)
                 continue;
             }
         } else if (current->trackLast_ >= current->trackEnd_) {
-            tracks_[i].reset();
+            emptyTrack(i);
             continue;
         }
         current->trackTime_ += delta;
@@ -80,6 +98,16 @@ void AnimationState::update(float dt)
 
 void AnimationState::apply(Skeleton& skeleton)
 {
+    // Switching without a cross-fade: what only the previous animation of a track keyed goes back to the
+    // set-up pose (a mouth keyed open must not stay open), before any track keys this frame's values.
+    for (std::size_t i = 0; i < tracks_.size(); ++i) {
+        const TrackEntry* entry = tracks_[i].get();
+        if (!entry || entry->delay_ > 0 || entry->animation_ == applied_[i])
+            continue;
+        if (applied_[i])
+            applied_[i]->setToSetupPoseExcept(skeleton, entry->animation_);
+        applied_[i] = entry->animation_;
+    }
     for (const auto& entry : tracks_) {
         if (!entry || entry->delay_ > 0)
             continue;
@@ -98,12 +126,13 @@ TrackEntry* AnimationState::setAnimation(int track, const AnimationClip* animati
 {
     if (track < 0 || !animation)
         return nullptr;
-    if (std::size_t(track) >= tracks_.size())
-        tracks_.resize(std::size_t(track) + 1);
-    if (tracks_[std::size_t(track)])
-        discardQueue(*tracks_[std::size_t(track)]);
-    tracks_[std::size_t(track)] = makeEntry(track, animation, loop);
-    return tracks_[std::size_t(track)].get();
+    const std::size_t i = std::size_t(track);
+    ensureTrack(i);
+    if (tracks_[i])
+        discardQueue(*tracks_[i]);
+    tracks_[i] = makeEntry(track, animation, loop);
+    lastQueued_[i] = tracks_[i].get();
+    return tracks_[i].get();
 }
 
 TrackEntry* AnimationState::addAnimation(int track, std::string_view name, bool loop, float delay)
@@ -116,14 +145,13 @@ TrackEntry* AnimationState::addAnimation(int track, const AnimationClip* animati
 {
     if (track < 0 || !animation)
         return nullptr;
-    TrackEntry* last = getCurrent(track);
-    if (!last) {
+    if (!getCurrent(track)) {
         TrackEntry* entry = setAnimation(track, animation, loop);
         entry->delay_ = std::max(0.f, delay);
         return entry;
     }
-    while (last->next_)
-        last = last->next_.get();
+    // Kept per track: the title queues thousands of entries at once.
+    TrackEntry* last = lastQueued_[std::size_t(track)];
     double start = delay;
     if (start <= 0) {
         // Measured in the previous entry's track time, read now (0 while it is itself queued).
@@ -139,22 +167,24 @@ TrackEntry* AnimationState::addAnimation(int track, const AnimationClip* animati
     }
     last->next_ = makeEntry(track, animation, loop);
     last->next_->delay_ = start;
+    lastQueued_[std::size_t(track)] = last->next_.get();
     return last->next_.get();
 }
 
 void AnimationState::clearTrack(int track)
 {
-    if (track < 0 || std::size_t(track) >= tracks_.size() || !tracks_[std::size_t(track)])
+    if (track < 0 || std::size_t(track) >= tracks_.size())
         return;
-    discardQueue(*tracks_[std::size_t(track)]);
-    tracks_[std::size_t(track)].reset();
+    emptyTrack(std::size_t(track));
 }
 
 void AnimationState::clearTracks()
 {
     for (std::size_t i = 0; i < tracks_.size(); ++i)
-        clearTrack(int(i));
+        emptyTrack(i);
     tracks_.clear();
+    lastQueued_.clear();
+    applied_.clear();
 }
 
 TrackEntry* AnimationState::getCurrent(int track) const

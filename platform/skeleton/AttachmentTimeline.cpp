@@ -20,4 +20,11 @@ void AttachmentTimeline::apply(Skeleton& skeleton, float time) const
     slot.setAttachment(name.empty() ? nullptr : skeleton.getAttachment(slotIndex_, name));
 }
 
+void AttachmentTimeline::setToSetupPose(Skeleton& skeleton) const
+{
+    Slot& slot = skeleton.getSlot(slotIndex_);
+    const std::string& name = slot.getData().attachmentName;
+    slot.setAttachment(name.empty() ? nullptr : skeleton.getAttachment(slotIndex_, name));
+}
+
 } // namespace eng

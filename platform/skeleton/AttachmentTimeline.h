@@ -19,6 +19,8 @@ public:
 
     // Sets the key's attachment from the skeleton's skin; a name the skin lacks empties the slot.
     void apply(Skeleton& skeleton, float time) const override;
+    void setToSetupPose(Skeleton& skeleton) const override;
+    int getPropertyId() const override { return propertyId(Property::Attachment, slotIndex_); }
     float getDuration() const override { return frames_.back().time; }
     // The keyed slot (data index) and its keys, sorted by time.
     int getSlotIndex() const { return slotIndex_; }

@@ -23,4 +23,10 @@ void ColorTimeline::apply(Skeleton& skeleton, float time) const
     skeleton.getSlot(slotIndex_).setColor(c);
 }
 
+void ColorTimeline::setToSetupPose(Skeleton& skeleton) const
+{
+    Slot& slot = skeleton.getSlot(slotIndex_);
+    slot.setColor(slot.getData().color);
+}
+
 } // namespace eng

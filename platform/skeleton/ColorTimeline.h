@@ -19,6 +19,8 @@ public:
 
     // Writes the interpolated colour at `time` into the slot.
     void apply(Skeleton& skeleton, float time) const override;
+    void setToSetupPose(Skeleton& skeleton) const override;
+    int getPropertyId() const override { return propertyId(Property::Color, slotIndex_); }
     float getDuration() const override { return frames_.back().time; }
     // The keyed slot (data index) and its keys, sorted by time.
     int getSlotIndex() const { return slotIndex_; }

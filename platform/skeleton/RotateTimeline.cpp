@@ -19,4 +19,10 @@ void RotateTimeline::apply(Skeleton& skeleton, float time) const
     bone.setRotation(bone.getData().rotation + angle);
 }
 
+void RotateTimeline::setToSetupPose(Skeleton& skeleton) const
+{
+    Bone& bone = skeleton.getBone(boneIndex_);
+    bone.setRotation(bone.getData().rotation);
+}
+
 } // namespace eng

@@ -22,4 +22,11 @@ void ScaleTimeline::apply(Skeleton& skeleton, float time) const
     bone.setScaleY(bone.getData().scaleY * y);
 }
 
+void ScaleTimeline::setToSetupPose(Skeleton& skeleton) const
+{
+    Bone& bone = skeleton.getBone(boneIndex_);
+    bone.setScaleX(bone.getData().scaleX);
+    bone.setScaleY(bone.getData().scaleY);
+}
+
 } // namespace eng

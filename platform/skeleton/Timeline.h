@@ -12,13 +12,22 @@ class Timeline {
 public:
     virtual ~Timeline() = default;
 
+    // What a timeline keys; with the bone or slot index it names one property of a skeleton.
+    enum class Property { Rotate, Translate, Scale, Color, Attachment };
+
     // Writes the property's value at animation time `time` (seconds) into `skeleton`; other
     // properties are left alone.
     virtual void apply(Skeleton& skeleton, float time) const = 0;
+    // Writes the property's set-up value into `skeleton`.
+    virtual void setToSetupPose(Skeleton& skeleton) const = 0;
     // Time of the last key, seconds.
     virtual float getDuration() const = 0;
+    // Equal for two timelines exactly when they key the same property of the same bone or slot.
+    virtual int getPropertyId() const = 0;
 
 protected:
+    static int propertyId(Property property, int index) { return (int(property) << 24) + index; }
+
     // Where `time` falls among keys sorted by time: the key index i and how far (0..1) towards key
     // i + 1. Before the first key → (0, 0); at or after the last → (last, 0). `frames` is not empty.
     template <typename Frame>

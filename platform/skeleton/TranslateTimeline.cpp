@@ -22,4 +22,11 @@ void TranslateTimeline::apply(Skeleton& skeleton, float time) const
     bone.setY(bone.getData().y + y);
 }
 
+void TranslateTimeline::setToSetupPose(Skeleton& skeleton) const
+{
+    Bone& bone = skeleton.getBone(boneIndex_);
+    bone.setX(bone.getData().x);
+    bone.setY(bone.getData().y);
+}
+
 } // namespace eng

@@ -18,6 +18,8 @@ public:
 
     // Writes the interpolated value at `time` into the bone.
     void apply(Skeleton& skeleton, float time) const override;
+    void setToSetupPose(Skeleton& skeleton) const override;
+    int getPropertyId() const override { return propertyId(Property::Translate, boneIndex_); }
     float getDuration() const override { return frames_.back().time; }
     // The keyed bone (data index) and its keys, sorted by time.
     int getBoneIndex() const { return boneIndex_; }

@@ -8,7 +8,10 @@
 #include "platform/engine/RemoveSelf.h"
 #include "platform/engine/Repeat.h"
 #include "platform/engine/RepeatForever.h"
+#include "platform/engine/Scheduler.h"
 #include "platform/engine/Sequence.h"
+
+#include <functional>
 
 using namespace eng;
 using namespace actions_test;
@@ -221,6 +224,120 @@ TEST_F(ManagerTest, SameActionObjectCanRunAgainAfterItEnded)
     node->runAction(move);
     frames(6);
     EXPECT_EQ(node->getPositionX(), 20);
+}
+
+TEST_F(ManagerTest, ActionStartedFromACallBackWaitsForTheNextFrameWhateverNodeItRunsOn)
+{
+    // `later` got its first action after `caller`, so its entry is stepped after the call-back in the
+    // same pass: the new move must still wait for the next frame.
+    Node* caller = addNode();
+    Node* later = addNode();
+    int frame = 0;
+    std::vector<std::pair<std::string, int>> ends;
+    caller->runAction(CallFunc::create([&] {
+        later->runAction(MoveBy::create(0.1f, Vec2(60, 0)));
+        later->runAction(Sequence::create(DelayTime::create(0.3f),
+                                          CallFunc::create([&] { ends.emplace_back("action", frame); }), nullptr));
+        later->scheduleOnce([&](float) { ends.emplace_back("timer", frame); }, 0.3f, "timer");
+    }));
+    later->runAction(DelayTime::create(10));
+    ++frame;
+    frames(1);
+    EXPECT_FLOAT_EQ(later->getPositionX(), 0) << "not stepped in the frame it was run";
+    ++frame;
+    frames(1);
+    EXPECT_FLOAT_EQ(later->getPositionX(), 10);
+    for (int i = 0; i < 30; ++i) {
+        ++frame;
+        frames(1);
+    }
+    EXPECT_FLOAT_EQ(later->getPositionX(), 60);
+    const std::vector<std::pair<std::string, int>> expected{{"action", 19}, {"timer", 19}};
+    EXPECT_EQ(ends, expected);
+}
+
+TEST_F(ManagerTest, NodeCleaningItselfUpFromACallBackEndsItsSequenceAndIsFreed)
+{
+    struct SelfRemovalCase {
+        const char* what;
+        std::function<Action*(std::function<void(Node*)>)> make;
+    };
+    auto move = [] { return MoveBy::create(0.1f, Vec2(60, 0)); };
+    const SelfRemovalCase cases[] = {
+        {"first step of a sequence",
+         [&](auto remove) { return Sequence::create(CallFuncN::create(remove), move(), nullptr); }},
+        {"middle step of a sequence",
+         [&](auto remove) {
+             return Sequence::create(DelayTime::create(0.05f), CallFuncN::create(remove), move(), nullptr);
+         }},
+        {"inside a repeat forever",
+         [&](auto remove) {
+             return RepeatForever::create(Sequence::create(move(), CallFuncN::create(remove), move(), nullptr));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Nobody else holds the node: it must go at the end of the frame after its step.
+        bool destroyed = false;
+        Node* node = WatchedNode::create(&destroyed);
+        scene_->addChild(node);
+        int removals = 0;
+        node->runAction(c.make([&](Node* self) {
+            ++removals;
+            self->removeFromParentAndCleanup(true);
+        }));
+        frames(30);
+        EXPECT_TRUE(destroyed);
+        EXPECT_EQ(removals, 1);
+
+        // Held by the test and added again: nothing old runs.
+        removals = 0;
+        RefPtr<Node> held = addNode();
+        held->runAction(c.make([&](Node* self) {
+            ++removals;
+            self->removeFromParentAndCleanup(true);
+        }));
+        frames(30);
+        EXPECT_EQ(removals, 1);
+        EXPECT_EQ(held->getNumberOfRunningActions(), 0u);
+        const Vec2 left = held->getPosition();
+        scene_->addChild(held);
+        frames(30);
+        EXPECT_EQ(held->getPosition(), left);
+        EXPECT_EQ(removals, 1);
+        held->removeFromParent();
+    }
+}
+
+TEST_F(ManagerTest, ActionRestartedFromItsOwnLastCallBackRunsEveryRound)
+{
+    Node* node = addNode();
+    int rounds = 0;
+    RefPtr<Action> seq;
+    seq = Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] {
+                               ++rounds;
+                               node->stopAction(seq);
+                               node->runAction(seq);
+                           }),
+                           nullptr);
+    node->runAction(seq);
+    frames(61); // rounds end on frames 6, 12, ... 60: each restart is first stepped in the next frame
+    EXPECT_EQ(rounds, 10);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    node->stopAllActions();
+    seq = nullptr;
+}
+
+TEST_F(ManagerTest, PauseFromACallBackHoldsForTheNodesLaterActionsInThatFrame)
+{
+    Node* node = addNode();
+    node->runAction(CallFunc::create([&] { node->pause(); }));
+    node->runAction(MoveBy::create(1, Vec2(60, 0)));
+    frames(3);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 0);
+    node->resume();
+    frames(1);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 1);
 }
 
 } // namespace

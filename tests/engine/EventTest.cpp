@@ -187,6 +187,27 @@ TEST_F(EventTest, PausedDisabledAndRemovedListenersAreSkipped)
     EXPECT_EQ(log_, (std::vector<std::string>{"began top", "began bottom"}));
 }
 
+TEST_F(EventTest, SwallowingListenerThatRemovesItsOwnNodeInBeganStillSwallows)
+{
+    eng::Scene* scene = startScene();
+    eng::Layer* behind = eng::Layer::create();
+    eng::Layer* front = eng::Layer::create();
+    scene->addChild(behind);
+    scene->addChild(front);
+    listen(behind, "behind");
+    auto* remover = listen(front, "front", true, true);
+    remover->onTouchBegan = [&](eng::Touch*, eng::Event*) {
+        log_.push_back("began front");
+        front->removeFromParent();
+        return true;
+    };
+    tap();
+    EXPECT_EQ(log_, std::vector<std::string>{"began front"});
+    log_.clear();
+    tap(); // the front is gone: the touch reaches the layer behind
+    EXPECT_EQ(log_, (std::vector<std::string>{"began behind", "moved behind", "ended behind"}));
+}
+
 TEST_F(EventTest, ClaimedTouchOfAPausedNodeIsNotFollowedAndAListenerAddedMidDispatchWaits)
 {
     eng::Scene* scene = startScene();

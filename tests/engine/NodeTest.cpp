@@ -348,4 +348,37 @@ TEST_F(NodeTest, RunActionStartsPausedOffStageAndStepsNextFrame)
     EXPECT_FLOAT_EQ(n->getPositionX(), 1);
 }
 
+TEST_F(NodeTest, PauseHoldsForActionsTimersAndListenersAddedAfterIt)
+{
+    eng::Scene* scene = startScene();
+    eng::Node* n = eng::Node::create();
+    n->setContentSize(eng::Size(768, 1024));
+    scene->addChild(n);
+    n->pause();
+    n->runAction(eng::MoveBy::create(1, eng::Vec2(60, 0)));
+    int ticks = 0;
+    n->schedule([&](float) { ++ticks; }, "tick");
+    int touches = 0;
+    auto* listener = eng::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](eng::Touch*, eng::Event*) { return ++touches > 0; };
+    director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, n);
+    auto tap = [this] {
+        view()->handleTouchesBegin(0, 100, 100);
+        view()->handleTouchesEnd(0, 100, 100);
+        frames(1);
+    };
+    frames(5);
+    tap();
+    EXPECT_FLOAT_EQ(n->getPositionX(), 0);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(touches, 0);
+
+    n->resume();
+    frames(5);
+    tap();
+    EXPECT_FLOAT_EQ(n->getPositionX(), 6);
+    EXPECT_EQ(ticks, 6);
+    EXPECT_EQ(touches, 1);
+}
+
 } // namespace

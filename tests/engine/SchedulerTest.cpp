@@ -6,6 +6,7 @@
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Sequence.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,52 @@ TEST_F(SchedulerTest, OneShotAskedForAgainWhilePendingKeepsThePendingOne)
     arm();
     runFrames(100);
     EXPECT_EQ(fired, std::vector<int>{78});
+}
+
+TEST_F(SchedulerTest, AskingAgainForAKeyInUseReplacesTheTimer)
+{
+    eng::Scene* scene = startScene();
+    std::vector<std::pair<std::string, int>> calls;
+    auto note = [&](const char* who) { return [&calls, this, who](float) { calls.emplace_back(who, frame_); }; };
+
+    // A repeating timer asked for as a one-shot: the new call-back, once, 0.5 s from now.
+    scene->schedule(note("every frame"), "k");
+    runFrames(2);
+    scene->scheduleOnce(note("once"), 0.5f, "k");
+    runFrames(60);
+    const std::vector<std::pair<std::string, int>> once{{"every frame", 1}, {"every frame", 2}, {"once", 32}};
+    EXPECT_EQ(calls, once);
+    EXPECT_FALSE(scene->isScheduled("k"));
+
+    // A repeating timer asked for with another interval, repeat and delay: the elapsed time starts over.
+    calls.clear();
+    frame_ = 0;
+    scene->schedule(note("slow"), 0.5f, "k");
+    runFrames(20);
+    scene->schedule(note("fast"), 0.1f, 1, 0.2f, "k");
+    runFrames(60);
+    const std::vector<std::pair<std::string, int>> replaced{{"fast", 32}, {"fast", 38}};
+    EXPECT_EQ(calls, replaced);
+    EXPECT_FALSE(scene->isScheduled("k"));
+}
+
+TEST_F(SchedulerTest, OneShotArmingItselfAgainInItsCallBackFiresAgain)
+{
+    eng::Scene* scene = startScene();
+    std::vector<int> fired;
+    std::function<void()> arm = [&] {
+        scene->scheduleOnce(
+            [&](float) {
+                fired.push_back(frame_);
+                if (fired.size() < 3)
+                    arm();
+            },
+            0.1f, "again");
+    };
+    arm();
+    runFrames(60);
+    EXPECT_EQ(fired, (std::vector<int>{6, 12, 18}));
+    EXPECT_FALSE(scene->isScheduled("again"));
 }
 
 TEST_F(SchedulerTest, SameFrameTimersFireInSchedulingOrderAndACancelledOneDoesNot)

@@ -109,6 +109,54 @@ TEST_F(AnimationStateTest, ChainedQueueFollowsEachEntryInTurn)
     EXPECT_EQ(currentName(), "nod");
 }
 
+TEST_F(AnimationStateTest, QueuingAppendsAfterTheLastEntryWhateverHappenedToTheQueueBefore)
+{
+    struct TailCase {
+        const char* what;
+        void (*before)(eng::AnimationState&); // leaves "nod" as the last entry of track 0
+        int frames;
+    };
+    const TailCase cases[] = {
+        {"queued behind a long queue", [](eng::AnimationState& s) {
+             s.setAnimation(0, "still", false);
+             for (int i = 0; i < 1000; ++i)
+                 s.addAnimation(0, "wave", true);
+             s.addAnimation(0, "nod", false);
+         }, 0},
+        {"queued after the queue moved on", [](eng::AnimationState& s) {
+             s.setAnimation(0, "still", false);
+             s.addAnimation(0, "nod", false);
+         }, 5},
+        {"queued after a set dropped the queue", [](eng::AnimationState& s) {
+             s.setAnimation(0, "wave", false);
+             s.addAnimation(0, "long", false);
+             s.setAnimation(0, "nod", false);
+         }, 0},
+        {"queued after the track was cleared", [](eng::AnimationState& s) {
+             s.setAnimation(0, "wave", false);
+             s.addAnimation(0, "long", false);
+             s.clearTrack(0);
+             s.addAnimation(0, "nod", false);
+         }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        state->clearTracks();
+        c.before(*state);
+        frames(c.frames);
+        eng::TrackEntry* blink = state->addAnimation(0, "blink", false);
+        eng::TrackEntry* last = state->getCurrent(0);
+        while (last->getNext())
+            last = last->getNext();
+        EXPECT_EQ(last, blink);
+        ASSERT_NE(blink, state->getCurrent(0));
+        eng::TrackEntry* before = state->getCurrent(0);
+        while (before->getNext() != blink)
+            before = before->getNext();
+        EXPECT_EQ(before->getAnimation()->getName(), "nod");
+    }
+}
+
 TEST_F(AnimationStateTest, PositiveDelays)
 {
     // On an empty track: nothing is applied and the track time stands still until the delay is over
@@ -209,6 +257,62 @@ TEST_F(AnimationStateTest, TimeScalesMultiply)
     state->setTimeScale(3);
     frames(10);
     EXPECT_NEAR(wave->getTrackTime(), 0.75f, 1e-5);
+}
+
+TEST_F(AnimationStateTest, SwitchingSetsWhatOnlyThePreviousAnimationKeyedBackToTheSetUpPose)
+{
+    // "wave" keys the arm's rotation, the head's position and colour and the eye's attachment; "nod"
+    // keys none of them. At 0.75 s into "wave" all four are away from their set-up values.
+    struct SwitchCase {
+        const char* what;
+        void (*switchToNod)(eng::AnimationState&);
+        int framesAfterSwitch;
+    };
+    const SwitchCase cases[] = {
+        {"set", [](eng::AnimationState& s) { s.setAnimation(0, "nod", false); }, 1},
+        {"a queued entry taking over", [](eng::AnimationState& s) { s.addAnimation(0, "nod", false, 0.75f); }, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        skeleton->setToSetupPose();
+        state->setAnimation(0, "wave", false);
+        frames(45);
+        ASSERT_NE(bone("arm").getRotation(), 90);
+        ASSERT_EQ(slot("eye _Ball_L").getAttachment()->getName(), "eye_closed");
+        c.switchToNod(*state);
+        frames(c.framesAfterSwitch);
+        ASSERT_EQ(currentName(), "nod");
+        EXPECT_FLOAT_EQ(bone("arm").getRotation(), 90);
+        EXPECT_FLOAT_EQ(bone("head").getX(), 0);
+        EXPECT_FLOAT_EQ(bone("head").getY(), 80);
+        EXPECT_FLOAT_EQ(slot("head").getColor().b, 0);
+        EXPECT_NEAR(slot("head").getColor().a, 128 / 255.f, 1e-6);
+        ASSERT_NE(slot("eye _Ball_L").getAttachment(), nullptr);
+        EXPECT_EQ(slot("eye _Ball_L").getAttachment()->getName(), "eye");
+        EXPECT_NE(bone("head").getRotation(), 0) << "what the new animation keys it sets";
+    }
+}
+
+TEST_F(AnimationStateTest, AfterASwitchAnotherTrackOrAClearedTrackKeepsItsValues)
+{
+    // Track 1 also keys the arm: it still wins over the set-up pose of track 0's switch.
+    state->setAnimation(0, "wave", false);
+    state->setAnimation(1, "wave", false);
+    frames(45);
+    const float arm = bone("arm").getRotation();
+    state->setAnimation(0, "nod", false);
+    frames(1);
+    EXPECT_NEAR(bone("arm").getRotation(), arm + 90 * kFrame, 1e-2);
+
+    // A track that was cleared keeps its pose when it plays again.
+    state->clearTracks();
+    state->setAnimation(0, "wave", false);
+    frames(45);
+    const float waved = bone("arm").getRotation();
+    state->clearTrack(0);
+    state->setAnimation(0, "nod", false);
+    frames(1);
+    EXPECT_FLOAT_EQ(bone("arm").getRotation(), waved);
 }
 
 } // namespace
