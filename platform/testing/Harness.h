@@ -82,6 +82,10 @@ struct HarnessConfig {
     bool windowed = false;
     // False: the constructor prepares everything up to step 5 and waits for launch().
     bool launchNow = true;
+    // False: no log line, host call, scene change or sound event is kept (the observers below still see
+    // each one), so a long run does not grow; the record queries then answer empty and host() must not be
+    // used. Tests keep them; the program does not.
+    bool keepRecords = true;
 
     // --- observers (the program prints through these) ---
 
@@ -226,7 +230,7 @@ public:
     // The file name of the music set up now (playing or paused), "" when none.
     std::string musicName() const;
 
-    // The recording of host calls.
+    // The recording of host calls (only with HarnessConfig::keepRecords).
     RecordingHost& host() const { return *host_; }
     // The host calls as "Class.method(arg)", in order (any thread may have made them).
     std::vector<std::string> hostCalls() const;
