@@ -14,7 +14,8 @@
 //   2. the asset search path: HarnessConfig::assetDir, else $TOBBLE_ASSET_DIR;
 //   3. the store opened at <writable>/UserDefault.sqlite;
 //   4. the audio backend (recording unless HarnessConfig::makeAudioBackend), host handlers cleared and
-//      registerHostMethods run, every host call recorded, every log line captured;
+//      registerHostMethods run, every host call recorded, every log line captured (unless
+//      HarnessConfig::keepRecords is false);
 //   5. random seed, device language and local clock as configured;
 //   6. the director reset, the game's globals reset, a view of 768 × 1024 set on the director;
 //   7. the application object made: initGLContextAttrs, applicationDidFinishLaunching;
