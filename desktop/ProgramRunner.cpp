@@ -413,16 +413,16 @@ int runProgram(const ProgramOptions& options)
     // into a window close that a headless run never sees.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     int code = 0;
-    int signal = 0;
+    int stopSignal = 0;
     {
         StopSignals stopSignals;
         code = runGame(options, commands, assetDir, dataDir, runLog);
-        signal = gStopSignal;
+        stopSignal = gStopSignal;
     }
-    if (signal != 0) {
+    if (stopSignal != 0) {
         // Everything is cleaned up: end as the signal would have, so the caller sees it.
-        std::signal(signal, SIG_DFL);
-        std::raise(signal);
+        std::signal(stopSignal, SIG_DFL);
+        std::raise(stopSignal);
     }
     return code;
 }
