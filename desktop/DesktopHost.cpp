@@ -3,7 +3,38 @@
 #include "frame/HostClasses.h"
 #include "platform/host/HostCalls.h"
 
+#include "platform/base/Log.h"
+#include "platform/testing/Harness.h"
+
 #include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kLengthsTable = "video-lengths.tsv";
+
+// A name that stays inside the folder it is looked up in.
+bool isPlainFileName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+bool packHasVideo(const std::string& assetDir, const std::string& name)
+{
+    std::error_code ec;
+    return isPlainFileName(name) && fs::is_regular_file(fs::path(assetDir) / "videos" / name, ec);
+}
+
+bool dataDirHas(const eng::Harness& harness, const std::string& name)
+{
+    std::error_code ec;
+    return fs::exists(fs::path(harness.dataDir()) / name, ec);
+}
+
+} // namespace
 
 void DesktopHost::registerMethods()
 {
@@ -37,8 +68,76 @@ void DesktopHost::registerMethods()
                              return eng::HostValue{};
                          },
                          kSigOneText);
+    host->registerMethod(kHostActivityClass, "downloadVideo",
+                         [this](const eng::HostCall& call) {
+                             requestDownload(call.argument.value_or(""));
+                             return eng::HostValue{};
+                         },
+                         kSigOneText);
     host->registerMethod(kHostActivityBaseClass, "showInterstitialAd",
                          [](const eng::HostCall&) { return eng::HostValue{}; }, kSigNoArgs);
     host->registerMethod(kHostAnalyticsClass, "sendScreen", [](const eng::HostCall&) { return eng::HostValue{}; },
                          kSigOneText);
+}
+
+void DesktopHost::enableDownloads(const std::string& assetDir)
+{
+    std::lock_guard<std::mutex> lock(downloadsMutex_);
+    downloadAssetDir_ = assetDir;
+}
+
+int DesktopHost::pendingDownloads() const
+{
+    std::lock_guard<std::mutex> lock(downloadsMutex_);
+    return int(downloads_.size());
+}
+
+void DesktopHost::requestDownload(const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(downloadsMutex_);
+    if (downloadAssetDir_.empty())
+        return;
+    for (const Download& pending : downloads_)
+        if (pending.name == name)
+            return;
+    if (!packHasVideo(downloadAssetDir_, name)) {
+        eng::log("DesktopHost: no video \"%s\" in the asset pack's videos/; its download never completes",
+                 name.c_str());
+        return;
+    }
+    downloads_.push_back({name, kDownloadFrames});
+}
+
+void DesktopHost::advanceDownloads(eng::Harness& harness)
+{
+    std::vector<std::string> due;
+    {
+        std::lock_guard<std::mutex> lock(downloadsMutex_);
+        for (auto it = downloads_.begin(); it != downloads_.end();) {
+            if (--it->framesLeft > 0) {
+                ++it;
+                continue;
+            }
+            due.push_back(it->name);
+            it = downloads_.erase(it);
+        }
+    }
+    // Outside the lock: the game may ask for another download from its handler.
+    for (const std::string& name : due)
+        deliverVideo(harness, name);
+}
+
+void DesktopHost::deliverVideo(eng::Harness& harness, const std::string& name)
+{
+    if (packHasVideo(harness.assetDir(), name)) {
+        if (!dataDirHas(harness, name))
+            harness.copyAssetToDataDir("videos/" + name);
+        std::error_code ec;
+        if (!dataDirHas(harness, kLengthsTable) &&
+            fs::is_regular_file(fs::path(harness.assetDir()) / "videos" / kLengthsTable, ec))
+            harness.copyAssetToDataDir(std::string("videos/") + kLengthsTable);
+    } else {
+        eng::log("DesktopHost: no video \"%s\" in the asset pack's videos/; nothing copied", name.c_str());
+    }
+    harness.callEntryPoint("downloadVideoSuccess", name);
 }

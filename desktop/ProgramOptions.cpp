@@ -3,6 +3,8 @@
 #include "platform/base/LocalTime.h"
 
 #include <charconv>
+#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -40,12 +42,20 @@ bool isLanguageCode(std::string_view code)
     return true;
 }
 
-std::string lowerCase(std::string text)
+// Whether the game's clock (a std::chrono::system_clock time point) can hold `local`: with nanosecond
+// ticks it spans only the years 1677 to 2262.
+bool isRepresentable(const std::tm& local)
 {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return text;
+    using namespace std::chrono;
+    std::tm copy = local;
+    const std::time_t when = std::mktime(&copy);
+    if (when == std::time_t(-1))
+        return false;
+    constexpr auto kLatest = duration_cast<seconds>(system_clock::time_point::max().time_since_epoch()).count();
+    constexpr auto kEarliest = duration_cast<seconds>(system_clock::time_point::min().time_since_epoch()).count();
+    // A day's margin on each side: the game adds hours and days to the time it reads.
+    constexpr long long kDay = 86400;
+    return (long long)(when) < kLatest - kDay && (long long)(when) > kEarliest + kDay;
 }
 
 class Parser {
@@ -75,6 +85,10 @@ public:
             }
             if (name == "--help" || name == "-h") {
                 o.mode = ProgramOptions::Mode::Help;
+                return result_;
+            }
+            if (name == "--version") {
+                o.mode = ProgramOptions::Mode::Version;
                 return result_;
             }
             if (name == "--headless") {
@@ -117,13 +131,18 @@ public:
                     return fail("--seed needs a whole number from 0 to 4294967295, not \"" + value + "\"");
                 o.seed = uint32_t(*n);
             } else if (name == "--clock") {
-                if (!eng::parseLocalTime(value))
+                const auto local = eng::parseLocalTime(value);
+                if (!local)
                     return fail("--clock needs a local time \"YYYY-MM-DD HH:MM\", not \"" + value + "\"");
+                if (!isRepresentable(*local))
+                    return fail("--clock " + value +
+                                " lies outside the times the game's clock can hold (1970 to 2262)");
                 o.clock = value;
             } else if (name == "--lang") {
                 if (!isLanguageCode(value))
                     return fail("--lang needs a language code such as en or fr, not \"" + value + "\"");
-                o.languageCode = lowerCase(value);
+                // As given: the game matches language codes case-sensitively.
+                o.languageCode = value;
             } else if (value.empty()) {
                 return fail(name + " needs a non-empty value");
             } else if (name == "--script") {
@@ -134,6 +153,8 @@ public:
                 o.dataDir = value;
             } else if (name == "--assets") {
                 o.assetDir = value;
+            } else if (name == "--log") {
+                o.logPath = value;
             }
         }
         if (sawSeconds && sawFrames)
@@ -145,7 +166,7 @@ private:
     static bool isValueOption(const std::string& name)
     {
         static const char* const kNames[] = {"--seconds", "--frames", "--script", "--screenshots", "--data-dir",
-                                             "--assets",  "--lang",   "--clock",  "--seed"};
+                                             "--assets",  "--lang",   "--clock",  "--seed", "--log"};
         for (const char* known : kNames)
             if (name == known)
                 return true;
@@ -173,25 +194,39 @@ std::string usageText()
 {
     return "usage: tobble [--headless] [options]\n"
            "       tobble store dump [--data-dir DIR]\n"
+           "       tobble --help | --version\n"
            "\n"
-           "Runs the game in a 768x1024 window (mouse = finger, Escape = back key, keys 1-4 = the host's\n"
-           "talking events: 1 TalkingEventStartTalking, 2 TalkingEventPlayTalking,\n"
-           "3 TalkingEventPlayEndedTalking, 4 TalkingEventEndTalking), or without a display (--headless).\n"
+           "Runs the game in a 768x1024 window (mouse = finger, Escape = back key, Q quits, keys 1-4 = the\n"
+           "host's talking events: 1 TalkingEventStartTalking, 2 TalkingEventPlayTalking,\n"
+           "3 TalkingEventPlayEndedTalking, 4 TalkingEventEndTalking), or without a display (--headless,\n"
+           "silent: the log's sound lines say what played). Both take every option below.\n"
            "\n"
-           "  --seconds S          run S seconds (frames of 1/60 s), cutting a longer script\n"
+           "  --seconds S          run S seconds (frames of 1/60 s), cutting a longer script, even mid-command\n"
            "  --frames N           run N frames\n"
-           "                       (neither: as long as the script; headless without a script 60 frames)\n"
-           "  --script FILE        timed input, one command a line:\n"
+           "                       (neither: as long as the script, or until the window closes;\n"
+           "                       headless without a script 60 frames)\n"
+           "  --script FILE        timed input, one command a line (a regular file of at most 16 MB):\n"
            "                         wait S | tap X Y | drag X1 Y1 X2 Y2 S | back | host NAME [ARG]\n"
-           "                         background | foreground | shot NAME      (# starts a comment)\n"
+           "                         background | foreground | shot NAME\n"
+           "                       a word starting with # starts a comment, also after a command\n"
            "  --screenshots DIR    where `shot NAME` writes NAME.png; the run's last frame goes to final.png\n"
-           "  --data-dir DIR       writable directory (store, screenshot); default: headless a fresh temporary\n"
-           "                       directory removed at exit, window ~/.local/share/tobble\n"
+           "  --data-dir DIR       writable directory (store, screenshot, videos); default: headless a fresh\n"
+           "                       temporary directory removed at exit, window the user's data directory\n"
+           "                       (~/.local/share/tobble/)\n"
            "  --assets DIR         the asset pack (default: the build tree's)\n"
-           "  --lang CODE          device language, e.g. en, fr (default en)\n"
-           "  --clock \"YYYY-MM-DD HH:MM\"  local time the game sees (default: the system clock)\n"
-           "  --seed N             seed of the random generator\n"
+           "  --lang CODE          device language, e.g. en, fr (default en), passed on as given\n"
+           "  --clock \"YYYY-MM-DD HH:MM\"  local time the game sees, 1970 to 2262 (default: the system clock)\n"
+           "  --seed N             seed of the random generator (default: headless 1, window a new one)\n"
+           "  --log FILE           write the run's log to FILE instead of stderr\n"
            "\n"
-           "Logs to stderr: the game's log lines, `host: Class.method(arg)` per host call and\n"
-           "`scene: ClassName` per scene change. Exit code 0 on success, 2 on bad input.\n";
+           "The run's log: the game's log lines, `host: Class.method(arg)` per host call, `scene: ClassName`\n"
+           "per scene change and `sound: ...` per sound call (play, stop, pause, resume, volume). The\n"
+           "program's own messages (`tobble: ...`) always go to stderr.\n"
+           "Exit code 0 on success; 2 on bad input or when no window can open; 1 when the game did not\n"
+           "start or a screenshot could not be written.\n";
+}
+
+std::string versionText()
+{
+    return "tobble 0.1.0\n";
 }

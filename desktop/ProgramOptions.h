@@ -3,9 +3,9 @@
 //   tobble [options]                     a 768×1024 window (scaled to fit the screen)
 //   tobble --headless [options]          no display
 //   tobble store dump [--data-dir DIR]   prints the store as key<TAB>type<TAB>value lines
-//   tobble --help
+//   tobble --help | --version
 // Options (window and headless): --seconds S | --frames N, --script FILE, --screenshots DIR, --data-dir DIR,
-// --assets DIR, --lang CODE, --clock "YYYY-MM-DD HH:MM", --seed N. A value may follow as the next word or
+// --assets DIR, --lang CODE, --clock "YYYY-MM-DD HH:MM", --seed N, --log FILE. A value may follow as the next word or
 // after '=' (--frames=60).
 #include <cstdint>
 #include <optional>
@@ -13,7 +13,7 @@
 #include <string>
 
 struct ProgramOptions {
-    enum class Mode { Window, Headless, StoreDump, Help };
+    enum class Mode { Window, Headless, StoreDump, Help, Version };
 
     Mode mode = Mode::Window;
     // The run's length in frames of 1/60 s (--frames, or --seconds × 60 rounded); unset: as long as the
@@ -25,6 +25,7 @@ struct ProgramOptions {
     std::string assetDir;        // the default asset pack unless --assets
     std::string languageCode = "en";
     std::string clock;           // "" : the system clock
+    std::string logPath;         // "" : the run's log lines go to stderr
     std::optional<uint32_t> seed;
 };
 
@@ -40,3 +41,5 @@ OptionParseResult parseOptions(std::span<const std::string> args, const std::str
 
 // The text --help prints.
 std::string usageText();
+// The line --version prints, e.g. "tobble 1.0.0".
+std::string versionText();

@@ -1,21 +1,33 @@
 #pragma once
 // Runs the game as `tobble` does, headless or in a window, from parsed options:
-//   1. checks the inputs: the script must read and parse, the asset directory must exist, the screenshot and
-//      data directories must be creatable (each failure: one line on stderr, exit code 2);
+//   1. checks the inputs: the script must be a regular file of at most kMaxScriptBytes that reads and
+//      parses, the asset directory must hold a pack (its manifest.tsv; the path is made absolute once),
+//      the screenshot and data directories must be creatable, the --log file writable (each failure: one
+//      line on stderr, exit code 2);
 //   2. starts the game through the harness (the desktop host registered, the store in the data directory,
-//      the window's mixer audio or the recording backend headless);
+//      the window's mixer audio or a silent backend headless, both logging each sound call), keeping no
+//      records: what happens is printed and forgotten. No window (or only SDL's invisible drivers): exit 2;
 //   3. plays the script: `wait` lets frames pass, `tap`, `drag` and `back` take the frames the harness gives
-//      them (2, frames + 2, 2), `host`, `background`, `foreground` and `shot` take none;
-//   4. runs on to the frame limit (--frames / --seconds: the run stops there even mid-script, though a tap or
-//      drag already begun is finished), or, without one, until the script ends (headless without a script:
-//      60 frames) or the window closes;
-//   5. with --screenshots, writes the last frame as DIR/final.png.
-// Logs to stderr: every game log line, "host: Class.method(arg)" per host call, "scene: ClassName" per scene
-// change. Exit code 0, or 1 when the window, start-up or a screenshot failed. Game thread only.
+//      them (2, moves + 2, 2), `host`, `background`, `foreground` and `shot` take none; `host
+//      downloadVideoSuccess NAME` first puts the pack's video into the data directory
+//      (DesktopHost::deliverVideo). In a window the host also completes download requests by itself;
+//   4. runs on to the frame limit (--frames / --seconds: the run stops there exactly, even inside a tap or
+//      drag), or, without one, until the script ends (headless without a script: 60 frames) or the window
+//      closes;
+//   5. with --screenshots, writes the last frame as DIR/final.png; in a window, logs the pacing's summary.
+// SIGINT and SIGTERM stop the run at the next frame; it then cleans up (a temporary data directory is
+// removed) and ends by that signal.
+// The run's log (the --log file, else stderr; see RunLog): every game log line, "host: Class.method(arg)"
+// per host call, "scene: ClassName" per scene change, "sound: ..." per sound call. Exit code 0; 2 for bad
+// input or no window; 1 when start-up or a screenshot failed. Game thread only.
 #include "desktop/ProgramOptions.h"
 #include "desktop/ScriptCommand.h"
 
+#include <cstdint>
 #include <vector>
+
+// The largest script a run reads.
+inline constexpr std::uintmax_t kMaxScriptBytes = 16 * 1024 * 1024;
 
 // Checks the inputs, then runs; returns the exit code.
 int runProgram(const ProgramOptions& options);

@@ -10,21 +10,55 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
 constexpr int kFrameWidth = 768;
 constexpr int kFrameHeight = 1024;
 
-// The largest size of the frame's aspect that fits the usable screen area, never larger than the frame.
-void fitToScreen(int& width, int& height)
+// Whether SDL_VIDEODRIVER names `driver` (it may list several, separated by commas).
+bool videoDriverAskedFor(const std::string& driver)
+{
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!asked)
+        return false;
+    std::string list = asked;
+    for (char& c : list)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        if (list.substr(start, comma - start) == driver)
+            return true;
+        start = comma + 1;
+    }
+    return false;
+}
+
+// The largest size of the frame's aspect that fits the usable screen area, never larger than the frame;
+// false with `reason` when SDL has no video driver that shows a window.
+bool fitToScreen(int& width, int& height, std::string& reason)
 {
     width = kFrameWidth;
     height = kFrameHeight;
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        return;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        reason = std::string("no video: ") + SDL_GetError();
+        return false;
+    }
+    // Without a display SDL falls back to drivers that draw where nobody sees it.
+    const char* driverName = SDL_GetCurrentVideoDriver();
+    const std::string driver = driverName ? driverName : "";
+    if ((driver == "offscreen" || driver == "dummy") && !videoDriverAskedFor(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        reason = "no display: SDL found only its invisible \"" + driver + "\" video driver";
+        return false;
+    }
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
         // Leave room for the window's title bar.
@@ -35,6 +69,7 @@ void fitToScreen(int& width, int& height)
         }
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
 }
 
 eng::SdlWindowContext* windowContext()
@@ -44,15 +79,21 @@ eng::SdlWindowContext* windowContext()
 
 } // namespace
 
-WindowLoop::WindowLoop(const DesktopHost& host) : host_(host), input_(kFrameWidth, kFrameHeight) {}
+WindowLoop::WindowLoop(const DesktopHost& host)
+    : host_(host), input_(kFrameWidth, kFrameHeight), pacer_(eng::Harness::kFrameSeconds, kMaxStepsPerDraw)
+{
+}
 
-std::unique_ptr<WindowLoop> WindowLoop::create(const DesktopHost& host)
+std::unique_ptr<WindowLoop> WindowLoop::create(const DesktopHost& host, std::string& reason)
 {
     int width = kFrameWidth, height = kFrameHeight;
-    fitToScreen(width, height);
-    auto context = eng::SdlWindowContext::create("Tobble", width, height, kFrameWidth, kFrameHeight);
-    if (!context)
+    if (!fitToScreen(width, height, reason))
         return nullptr;
+    auto context = eng::SdlWindowContext::create("Tobble", width, height, kFrameWidth, kFrameHeight);
+    if (!context) {
+        reason = std::string("no window with GLES 2: ") + SDL_GetError();
+        return nullptr;
+    }
     eng::Renderer::getInstance()->setContext(std::move(context));
     return std::unique_ptr<WindowLoop>(new WindowLoop(host));
 }
@@ -65,9 +106,23 @@ WindowLoop::~WindowLoop()
 void WindowLoop::afterFrame(eng::Harness& harness)
 {
     handleEvents(harness);
+    if (!pacer_.stepEnded(now()))
+        return;
     if (!minimised_)
         present(harness);
-    pace();
+    wait(pacer_.waitAfterDraw(now()));
+}
+
+std::string WindowLoop::summary() const
+{
+    const double wall = pacer_.wallSeconds(now());
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "window: %lld frames drawn in %.2f s (%.1f a second), %lld steps, game time %.2f s, %.2f s "
+                  "behind wall time, %lld slowdowns",
+                  pacer_.draws(), wall, wall > 0 ? double(pacer_.draws()) / wall : 0.0, pacer_.steps(),
+                  pacer_.gameSeconds(), wall - pacer_.gameSeconds(), pacer_.slowdowns());
+    return text;
 }
 
 void WindowLoop::handleEvents(eng::Harness& harness)
@@ -104,14 +159,16 @@ void WindowLoop::present(eng::Harness& harness)
     eng::Renderer::getInstance()->present();
 }
 
-void WindowLoop::pace()
+double WindowLoop::now() const
 {
-    const uint64_t frequency = SDL_GetPerformanceFrequency();
-    const uint64_t interval = uint64_t(double(frequency) * eng::Director::getInstance()->getAnimationInterval());
-    const uint64_t now = SDL_GetPerformanceCounter();
-    if (nextFrameAt_ == 0 || now > nextFrameAt_ + 4 * interval)
-        nextFrameAt_ = now; // the first frame, or far behind: do not rush to catch up
-    nextFrameAt_ += interval;
-    if (now < nextFrameAt_)
-        SDL_Delay(uint32_t((nextFrameAt_ - now) * 1000 / frequency));
+    return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
+
+void WindowLoop::wait(double seconds)
+{
+    // Whole milliseconds, rounded down: waking a little early costs nothing, late costs a frame. With vsync
+    // the swap has already waited for most of it.
+    const auto ms = uint32_t(seconds * 1000);
+    if (ms > 0)
+        SDL_Delay(ms);
 }

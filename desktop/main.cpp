@@ -1,6 +1,7 @@
 // `tobble`: the game in a window, headless from a script, or a dump of its store. See ProgramOptions.h.
 #include "desktop/ProgramOptions.h"
 #include "desktop/ProgramRunner.h"
+#include "desktop/RunLog.h"
 #include "desktop/StoreDump.h"
 #include "platform/files/FileUtils.h"
 
@@ -14,13 +15,16 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     const OptionParseResult parsed = parseOptions(args, TOBBLE_DEFAULT_ASSET_DIR);
     if (!parsed.ok()) {
-        std::fprintf(stderr, "tobble: %s\n", parsed.error.c_str());
+        RunLog::say("tobble: " + parsed.error);
         return 2;
     }
     const ProgramOptions& options = parsed.options;
     switch (options.mode) {
     case ProgramOptions::Mode::Help:
         std::fputs(usageText().c_str(), stdout);
+        return 0;
+    case ProgramOptions::Mode::Version:
+        std::fputs(versionText().c_str(), stdout);
         return 0;
     case ProgramOptions::Mode::StoreDump: {
         const std::string dir =

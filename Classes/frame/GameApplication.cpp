@@ -118,9 +118,10 @@ bool GameApplication::applicationDidFinishLaunching()
 
 void GameApplication::applicationDidEnterBackground()
 {
+    // Paused, not stopped: the frame loop goes on, so an entry point the host calls meanwhile (ScaleMyView)
+    // acts at once while no update, timer or action runs.
     eng::Director* director = eng::Director::getInstance();
     director->pause();
-    director->stopAnimation();
     eng::SimpleAudioEngine* audio = eng::SimpleAudioEngine::getInstance();
     audio->pauseAllEffects();
     audio->setEffectsVolume(0);
@@ -133,7 +134,6 @@ void GameApplication::applicationDidEnterBackground()
 void GameApplication::applicationWillEnterForeground()
 {
     eng::Director* director = eng::Director::getInstance();
-    director->startAnimation();
     director->resume();
     eng::SimpleAudioEngine* audio = eng::SimpleAudioEngine::getInstance();
     audio->resumeAllEffects();

@@ -20,7 +20,8 @@ std::string baseName(const std::string& path)
 
 void RecordingAudioBackend::record(Op op, unsigned id, const std::string& file, bool loop, float value, bool accepted)
 {
-    events_.push_back({op, time_, id, file, loop, value, accepted});
+    if (keepEvents_)
+        events_.push_back({op, time_, id, file, loop, value, accepted});
 }
 
 RecordingAudioBackend::Voice* RecordingAudioBackend::find(unsigned id)

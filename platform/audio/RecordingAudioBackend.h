@@ -67,6 +67,8 @@ public:
     const std::vector<Event>& events() const { return events_; }
     // Forgets the recorded events (voices and time stay).
     void clearEvents() { events_.clear(); }
+    // False: events are no longer kept (voices and time still are), so a long run stays small.
+    void setKeepEvents(bool keep) { keepEvents_ = keep; }
     // The file names (last path component) of every accepted PlayEffect since the last clearEvents.
     std::vector<std::string> playedEffectNames() const;
     // The effects sounding or paused now, in the order they started.
@@ -101,6 +103,7 @@ private:
     } music_;
     SoundLengths lengths_;
     double time_ = 0;
+    bool keepEvents_ = true;
     float effectsVolume_ = 1;
     float musicVolume_ = 1;
 };

@@ -117,7 +117,7 @@ Harness::~Harness()
 void Harness::prepareProcess()
 {
     savedSink() = setLogSink([this](LogPriority, const std::string& tag, const std::string& line) {
-        {
+        if (config_.keepRecords) {
             std::lock_guard<std::mutex> lock(logMutex_);
             logLines_.push_back(line);
         }
@@ -166,12 +166,15 @@ void Harness::installAudio()
     if (!backend)
         backend = std::make_unique<RecordingAudioBackend>();
     recordingAudio_ = dynamic_cast<RecordingAudioBackend*>(backend.get());
+    if (recordingAudio_ && !config_.keepRecords)
+        recordingAudio_->setKeepEvents(false);
     engine->setBackend(std::move(backend));
 }
 
 void Harness::installHost()
 {
-    host_ = std::make_unique<RecordingHost>();
+    if (config_.keepRecords)
+        host_ = std::make_unique<RecordingHost>();
     HostCalls::getInstance()->clearMethods();
     if (config_.registerHostMethods)
         config_.registerHostMethods();
@@ -518,12 +521,12 @@ std::string Harness::musicName() const
 
 std::vector<std::string> Harness::hostCalls() const
 {
-    return host_->lines();
+    return host_ ? host_->lines() : std::vector<std::string>{};
 }
 
 int Harness::hostCallCount(const std::string& method) const
 {
-    return host_->count(method);
+    return host_ ? host_->count(method) : 0;
 }
 
 std::vector<std::string> Harness::logLines() const
@@ -549,7 +552,8 @@ int Harness::logCount(const std::string& text) const
 void Harness::clearRecords()
 {
     audio().clearEvents();
-    host_->clear();
+    if (host_)
+        host_->clear();
     {
         std::lock_guard<std::mutex> lock(logMutex_);
         logLines_.clear();
@@ -560,7 +564,8 @@ void Harness::clearRecords()
 void Harness::onScene(Scene* scene)
 {
     const std::string name = sceneName(scene);
-    sceneHistory_.push_back(name);
+    if (config_.keepRecords)
+        sceneHistory_.push_back(name);
     if (config_.onSceneChange)
         config_.onSceneChange(name);
 }

@@ -14,7 +14,8 @@
 //   2. the asset search path: HarnessConfig::assetDir, else $TOBBLE_ASSET_DIR;
 //   3. the store opened at <writable>/UserDefault.sqlite;
 //   4. the audio backend (recording unless HarnessConfig::makeAudioBackend), host handlers cleared and
-//      registerHostMethods run, every host call recorded, every log line captured;
+//      registerHostMethods run, every host call recorded, every log line captured (unless
+//      HarnessConfig::keepRecords is false);
 //   5. random seed, device language and local clock as configured;
 //   6. the director reset, the game's globals reset, a view of 768 × 1024 set on the director;
 //   7. the application object made: initGLContextAttrs, applicationDidFinishLaunching;
@@ -82,6 +83,10 @@ struct HarnessConfig {
     bool windowed = false;
     // False: the constructor prepares everything up to step 5 and waits for launch().
     bool launchNow = true;
+    // False: no log line, host call, scene change or sound event is kept (the observers below still see
+    // each one), so a long run does not grow; the record queries then answer empty and host() must not be
+    // used. Tests keep them; the program does not.
+    bool keepRecords = true;
 
     // --- observers (the program prints through these) ---
 
@@ -226,7 +231,7 @@ public:
     // The file name of the music set up now (playing or paused), "" when none.
     std::string musicName() const;
 
-    // The recording of host calls.
+    // The recording of host calls (only with HarnessConfig::keepRecords).
     RecordingHost& host() const { return *host_; }
     // The host calls as "Class.method(arg)", in order (any thread may have made them).
     std::vector<std::string> hostCalls() const;

@@ -1,6 +1,8 @@
 // The desktop host answers every host call the game makes (none is "not found"), and keeps the listening
 // state the window shows.
 #include "desktop/DesktopHost.h"
+#include "desktop/GameHooks.h"
+#include "platform/store/UserDefault.h"
 #include "frame/GameApplication.h"
 #include "frame/GoogleAnalytics.h"
 #include "frame/demoClass.h"
@@ -9,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 namespace {
 
@@ -40,6 +45,7 @@ TEST_F(DesktopHostTest, EveryCallOfTheGameIsHandled)
         {"AppActivity.call_multilang(13)", [] { demoClass::My_LanguageCodeIs(13); }},
         {"AndroidJNI.SaveImageAndroidJNI(Image_Save.png)", [] { demoClass::Open_Share_Sheet(); }},
         {"AppActivityBase.showInterstitialAd()", [] { demoClass::ShowFullScreenAd(); }},
+        {"AppActivity.downloadVideo(Oldmacdonald.3gp)", [] { demoClass::downloadVideo("Oldmacdonald.3gp"); }},
         {"GoogleAnalytics.sendScreen(Pellorin : BathView)", [] { GoogleAnalytics::sendScreen("Pellorin : BathView"); }},
     };
     for (const Case& c : kCases) {
@@ -73,6 +79,89 @@ TEST_F(DesktopHostTest, ListeningSoundLanguageAndShareFollowTheCalls)
 
     demoClass::Open_Share_Sheet();
     EXPECT_EQ(host_.shareCount(), 1);
+}
+
+// The game with the desktop host as the window runs it: downloads on, advanced after every frame.
+class DesktopDownloads : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        eng::HarnessConfig config = gameHarnessConfig();
+        config.registerHostMethods = [this] { host_.registerMethods(); };
+        config.afterFrame = [this] {
+            if (harness_)
+                host_.advanceDownloads(*harness_);
+        };
+        harness_ = std::make_unique<eng::Harness>(config);
+        ASSERT_TRUE(harness_->launched());
+        host_.enableDownloads(harness_->assetDir());
+    }
+    void TearDown() override { harness_.reset(); }
+
+    bool inDataDir(const std::string& name) const
+    {
+        return std::filesystem::exists(harness_->dataDir() + name);
+    }
+    static bool flag(const std::string& key) { return eng::UserDefault::getInstance()->getBoolForKey(key.c_str()); }
+    static std::string bytes(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    DesktopHost host_;
+    std::unique_ptr<eng::Harness> harness_;
+};
+
+TEST_F(DesktopDownloads, ARequestCompletesTwoSecondsOfGameTimeLaterWithThePacksFile)
+{
+    demoClass::downloadVideo("RainRain.3gp");
+    harness_->step(DesktopHost::kDownloadFrames - 1);
+    EXPECT_FALSE(inDataDir("RainRain.3gp"));
+    EXPECT_FALSE(flag("RainRain.3gp"));
+    demoClass::downloadVideo("RainRain.3gp");   // asked again while pending
+    harness_->step(1);
+    ASSERT_TRUE(inDataDir("RainRain.3gp"));
+    EXPECT_EQ(bytes(harness_->dataDir() + "RainRain.3gp"), bytes(harness_->assetDir() + "videos/RainRain.3gp"));
+    EXPECT_TRUE(inDataDir("video-lengths.tsv")) << "the player reads the video's length beside it";
+    EXPECT_TRUE(flag("RainRain.3gp"));
+    harness_->step(DesktopHost::kDownloadFrames * 2);
+    EXPECT_EQ(harness_->logCount("RainRain.3gp ==> Downloaded"), 1) << "one report for both requests";
+    EXPECT_EQ(host_.pendingDownloads(), 0);
+}
+
+TEST_F(DesktopDownloads, AVideoThePackLacksIsLoggedAndNeverCompletes)
+{
+    for (const char* name : {"NoSuchRhyme.3gp", "../manifest.tsv"}) {
+        SCOPED_TRACE(name);
+        demoClass::downloadVideo(name);
+        EXPECT_EQ(harness_->logCount(std::string("no video \"") + name + "\""), 1);
+        harness_->step(DesktopHost::kDownloadFrames * 2);
+        EXPECT_FALSE(flag(name));
+        EXPECT_EQ(harness_->logCount("==> Downloaded"), 0);
+    }
+    EXPECT_EQ(host_.pendingDownloads(), 0);
+}
+
+TEST(DesktopHostDownloads, WithDownloadsOffNothingCompletesByItself)
+{
+    DesktopHost host;
+    eng::Harness* running = nullptr;
+    eng::HarnessConfig config = gameHarnessConfig();
+    config.registerHostMethods = [&host] { host.registerMethods(); };
+    config.afterFrame = [&] {
+        if (running)
+            host.advanceDownloads(*running);
+    };
+    eng::Harness h(config);
+    running = &h;
+    demoClass::downloadVideo("Twinkal.3gp");
+    h.step(DesktopHost::kDownloadFrames * 2);
+    EXPECT_EQ(host.pendingDownloads(), 0);
+    EXPECT_FALSE(std::filesystem::exists(h.dataDir() + "Twinkal.3gp"));
+    EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("Twinkal.3gp"));
 }
 
 } // namespace

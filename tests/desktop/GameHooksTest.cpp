@@ -1,6 +1,7 @@
 // The game started through gameHarnessConfig(), as the program and the screen tests start it: the first
 // scene, the clock hook, the entry points and a relaunch on the same store.
 #include "desktop/GameHooks.h"
+#include "platform/engine/Scene.h"
 #include "platform/store/UserDefault.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,28 @@ TEST(GameHooks, EveryEntryPointIsKnownToTheGameAndCallableFromAHostThread)
     EXPECT_FALSE(h.callEntryPoint("NoSuchEntryPoint"));
     EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("TalkingEventStartTalking"));
     h.step(2); // ScaleMyView's work runs on the game thread
+}
+
+TEST(GameHooks, InTheBackgroundNothingRunsButAnEntryPointActsAtOnce)
+{
+    eng::Harness h(gameHarnessConfig());
+    h.step(2);
+    eng::Scene* scene = h.runningScene();
+    ASSERT_NE(scene, nullptr);
+    const float scaleBefore = scene->getScaleY();
+
+    h.background();
+    h.callEntryPointFromThread("ScaleMyView", "50");
+    h.step(1);
+    EXPECT_TRUE(h.logContains("50 View Scale"));
+    EXPECT_FLOAT_EQ(eng::UserDefault::getInstance()->getFloatForKey("Scale_Ratio"), 0.51f);
+    h.step(60);
+    EXPECT_FLOAT_EQ(scene->getScaleY(), 1.0f) << "the scale action waits while the game is paused";
+    EXPECT_NE(scaleBefore, 0.51f);
+
+    h.foreground();
+    h.step(60);
+    EXPECT_NEAR(scene->getScaleY(), 0.51f, 1e-4);
 }
 
 } // namespace

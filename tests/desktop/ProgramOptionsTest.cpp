@@ -30,7 +30,8 @@ TEST(ProgramOptions, EveryOptionIsRead)
 {
     const OptionParseResult r =
         parse({"--headless", "--frames", "90", "--script", "tour.txt", "--screenshots", "shots", "--data-dir", "d",
-               "--assets", "a", "--lang", "FR", "--clock", "2024-03-01 09:05", "--seed", "4294967295"});
+               "--assets", "a", "--lang", "pt-BR", "--clock", "2024-03-01 09:05", "--seed", "4294967295",
+               "--log", "run.log"});
     ASSERT_TRUE(r.ok()) << r.error;
     const ProgramOptions& o = r.options;
     EXPECT_EQ(o.mode, ProgramOptions::Mode::Headless);
@@ -39,7 +40,9 @@ TEST(ProgramOptions, EveryOptionIsRead)
     EXPECT_EQ(o.screenshotDir, "shots");
     EXPECT_EQ(o.dataDir, "d");
     EXPECT_EQ(o.assetDir, "a");
-    EXPECT_EQ(o.languageCode, "fr");
+    // As given: the game's code matching is case-sensitive.
+    EXPECT_EQ(o.languageCode, "pt-BR");
+    EXPECT_EQ(o.logPath, "run.log");
     EXPECT_EQ(o.clock, "2024-03-01 09:05");
     EXPECT_EQ(o.seed, 4294967295u);
 }
@@ -65,6 +68,28 @@ TEST(ProgramOptions, SecondsBecomeFramesAndValuesMayFollowAnEqualsSign)
     }
 }
 
+TEST(ProgramOptions, ClocksAcrossTheYearsTheGameCanHold)
+{
+    struct Case {
+        const char* clock;
+        bool ok;
+    };
+    const Case kCases[] = {
+        {"1970-01-01 00:00", true},
+        {"2262-04-09 23:00", true},
+        {"2262-04-12 00:00", false},   // past the last nanosecond time point
+        {"9999-12-31 23:59", false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.clock);
+        const OptionParseResult r = parse({"--clock", c.clock});
+        EXPECT_EQ(r.ok(), c.ok) << r.error;
+        if (!c.ok) {
+            EXPECT_NE(r.error.find("lies outside the times"), std::string::npos) << r.error;
+        }
+    }
+}
+
 TEST(ProgramOptions, StoreDumpAndHelp)
 {
     OptionParseResult r = parse({"store", "dump", "--data-dir", "/tmp/x"});
@@ -82,6 +107,11 @@ TEST(ProgramOptions, StoreDumpAndHelp)
         EXPECT_EQ(r.options.mode, ProgramOptions::Mode::Help);
     }
     EXPECT_NE(usageText().find("TalkingEventStartTalking"), std::string::npos);
+
+    r = parse({"--version"});
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.options.mode, ProgramOptions::Mode::Version);
+    EXPECT_EQ(versionText().rfind("tobble ", 0), 0u);
 }
 
 TEST(ProgramOptions, BadInputGivesAOneLineReason)

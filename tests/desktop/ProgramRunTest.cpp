@@ -12,7 +12,9 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <csignal>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,8 +52,14 @@ protected:
     // Runs tobble with `args` (already quoted as the shell needs).
     RunResult run(const std::string& args) const
     {
-        const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + binary_ + "' " + args + " >'" +
-                                path("stdout") + "' 2>'" + path("stderr") + "'";
+        return runWith("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", args);
+    }
+
+    // Runs tobble with `env` (a shell prefix such as "A=1 env -u B") and `args`.
+    RunResult runWith(const std::string& env, const std::string& args) const
+    {
+        const std::string cmd = env + " '" + binary_ + "' " + args + " >'" + path("stdout") + "' 2>'" +
+                                path("stderr") + "'";
         const int status = std::system(cmd.c_str());
         RunResult r;
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -161,11 +169,176 @@ TEST_F(ProgramRun, BadInputExitsWithTwoAndOneLineNamingIt)
     }
 }
 
-TEST_F(ProgramRun, HelpPrintsTheUsage)
+TEST_F(ProgramRun, HelpPrintsTheUsageAndVersionTheVersion)
 {
-    const RunResult r = run("--help");
+    RunResult r = run("--help");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find("usage: tobble"), std::string::npos);
+    r = run("--version");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.rfind("tobble ", 0), 0u) << r.out;
+}
+
+TEST_F(ProgramRun, BadScriptFilesAndAssetDirectoriesAreRefused)
+{
+    fs::create_directories(path("a-dir"));
+    fs::create_directories(path("no-pack"));
+    write("no-pack/images.txt", "not a pack");
+    write("huge.txt", "wait 1\n");
+    fs::resize_file(path("huge.txt"), (16u << 20) + 1);
+    {
+        std::ofstream nul(path("nul.txt"), std::ios::binary);
+        nul << "wait 1\ntap 1" << '\0' << "x 2\n";
+    }
+    struct Case {
+        const char* what;
+        std::string args;
+        std::string says;
+    };
+    const Case kCases[] = {
+        {"a directory", "--script '" + path("a-dir") + "'", "is not a regular file"},
+        {"a device", "--script /dev/zero", "is not a regular file"},
+        {"too large", "--script '" + path("huge.txt") + "'", "larger than 16 MB"},
+        {"a NUL in the bad word", "--script '" + path("nul.txt") + "'", "x \"1\\x00x\" is not a number"},
+        {"no manifest", "--assets '" + path("no-pack") + "'", "holds no asset pack (no manifest.tsv)"},
+        {"unwritable log", "--log '" + path("no-dir/run.log") + "'", "cannot write the log"},
+        {"clock past 2262", "--clock '2263-01-01 00:00'", "lies outside the times"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const RunResult r = run("--headless " + c.args);
+        EXPECT_EQ(r.exitCode, 2) << r.err;
+        EXPECT_EQ(countLines(r.err), 1) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(ProgramRun, ARelativeAssetDirectoryGivesTheSamePictureAsTheAbsoluteOne)
+{
+    const fs::path assets = fs::path(TOBBLE_BINARY_DIR) / "assets";
+    const std::string relative = fs::relative(assets, dir_).string();
+    const RunResult a = run("--headless --frames 30 --screenshots '" + path("abs") + "' --assets '" + assets.string() +
+                            "'");
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    const RunResult r = runWith("cd '" + dir_ + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
+                                "--headless --frames 30 --screenshots rel --assets '" + relative + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(read(path("abs/final.png")), read(path("rel/final.png")));
+}
+
+TEST_F(ProgramRun, WithoutADisplayTheWindowIsRefused)
+{
+    // No display and no driver asked for: SDL would fall back to its invisible offscreen driver.
+    const RunResult r = runWith("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy",
+                                "--frames 5 --data-dir '" + path("data") + "'");
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    EXPECT_NE(r.err.find("tobble: cannot open a window"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("; try --headless"), std::string::npos) << r.err;
+}
+
+TEST_F(ProgramRun, TheLogFileTakesTheRunsLinesAndStderrOnlyTheProgramsOwn)
+{
+    write("script.txt", "wait 2\ntap 384 512\nshot x\nwait 0.2\n");
+    const RunResult r = run("--headless --script '" + path("script.txt") + "' --log '" + path("run.log") + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "tobble: line 3: shot x skipped (no --screenshots DIR)\n");
+    const std::string log = read(path("run.log"));
+    for (const char* line : {"\nscene: MainScreen\n", "\nhost: AppActivity.stopListnening()\n", "Log 1\n",
+                             "\nsound: playMusic main screen.mp3 loop=1\n", "\nsound: playEffect "})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+}
+
+TEST_F(ProgramRun, TheFrameLimitCutsALongDrag)
+{
+    write("drag.txt", "drag 1 1 2 2 1000000\nshot never\n");
+    const RunResult r = run("--headless --frames 30 --script '" + path("drag.txt") + "' --screenshots '" +
+                            path("shots") + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("frame limit reached before line 2"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(path("shots/never.png")));
+}
+
+TEST_F(ProgramRun, InTheBackgroundAnEntryPointActsAtOnce)
+{
+    write("script.txt", "wait 0.2\nbackground\nhost ScaleMyView 50\nwait 0.1\nshot paused\n");
+    const RunResult r = run("--headless --script '" + path("script.txt") + "' --data-dir '" + path("data") + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("50 View Scale"), std::string::npos) << r.err;
+}
+
+TEST_F(ProgramRun, AScriptsDownloadReportFirstPutsThePacksVideoInTheDataDirectory)
+{
+    write("script.txt", "wait 0.5\nhost downloadVideoSuccess Twinkal.3gp\nwait 0.1\n"
+                        "host downloadVideoSuccess Unknown.3gp\nwait 0.1\n");
+    const RunResult r = run("--headless --script '" + path("script.txt") + "' --data-dir '" + path("data") + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_TRUE(fs::exists(path("data/Twinkal.3gp")));
+    EXPECT_EQ(read(path("data/Twinkal.3gp")), read(std::string(TOBBLE_BINARY_DIR) + "/assets/videos/Twinkal.3gp"));
+    EXPECT_FALSE(fs::exists(path("data/Unknown.3gp")));
+    const std::string says = "no video \"Unknown.3gp\" in the asset pack's videos/; nothing copied";
+    const auto first = r.err.find(says);
+    EXPECT_NE(first, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(says, first + 1), std::string::npos) << "one line";
+
+    const RunResult dump = run("store dump --data-dir '" + path("data") + "'");
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    EXPECT_NE(dump.out.find("\nTwinkal.3gp\tbool\ttrue\n"), std::string::npos) << dump.out;
+    EXPECT_NE(dump.out.find("\nUnknown.3gp\tbool\ttrue\n"), std::string::npos) << dump.out;
+}
+
+TEST_F(ProgramRun, ASignalEndsAHeadlessRunAndRemovesItsTemporaryDataDirectory)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        const std::string tmp = path("tmp" + std::to_string(signal));
+        fs::create_directories(tmp);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::setenv("TMPDIR", tmp.c_str(), 1);
+            ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+            const std::string log = tmp + ".log";
+            ::execl(binary_.c_str(), binary_.c_str(), "--headless", "--seconds", "3600", "--log", log.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // Wait until the run has made its store, then stop it.
+        bool running = false;
+        for (int i = 0; i < 500 && !running; ++i) {
+            for (const auto& entry : fs::directory_iterator(tmp))
+                running = running || fs::exists(entry.path() / "UserDefault.sqlite");
+            if (!running)
+                ::usleep(10000);
+        }
+        ASSERT_TRUE(running);
+        ::usleep(100000);
+        ::kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_TRUE(fs::is_empty(tmp)) << "the temporary data directory is left";
+    }
+}
+
+TEST_F(ProgramRun, TwoToursGiveIdenticalScreenshots)
+{
+    const std::string tour = std::string(TOBBLE_SOURCE_DIR) + "/desktop/tour.txt";
+    for (const char* shots : {"tour1", "tour2"}) {
+        const RunResult r = run("--headless --script '" + tour + "' --clock '2024-01-15 09:00' --seed 1 --screenshots '" +
+                                path(shots) + "' --log '" + path(std::string(shots) + ".log") + "'");
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+    }
+    int compared = 0;
+    for (const auto& entry : fs::directory_iterator(path("tour1"))) {
+        SCOPED_TRACE(entry.path().filename().string());
+        const fs::path other = fs::path(path("tour2")) / entry.path().filename();
+        ASSERT_TRUE(fs::exists(other));
+        EXPECT_TRUE(read(entry.path().string()) == read(other.string()));
+        ++compared;
+    }
+    EXPECT_GT(compared, 10);
+    EXPECT_EQ(read(path("tour1.log")), read(path("tour2.log")));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "platform/audio/SimpleAudioEngine.h"
 #include "platform/engine/LayerColor.h"
 #include "platform/files/FileUtils.h"
+#include "platform/host/HostCalls.h"
+#include "platform/base/Log.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
 #include "platform/base/LocalTime.h"
@@ -392,6 +394,37 @@ TEST_F(HarnessAudio, EffectsEndByGameTimeAsFramesRun)
     h.clearRecords();
     EXPECT_TRUE(h.effectsPlayed().empty());
     EXPECT_TRUE(h.logLines().empty());
+}
+
+TEST_F(HarnessAudio, WithoutKeepRecordsNothingIsKeptButTheObserversSeeEverything)
+{
+    auto config = fixtureConfig();
+    config.assetDir = assets_;
+    config.keepRecords = false;
+    int logLines = 0, scenes = 0;
+    config.onLogLine = [&](const std::string&, const std::string&) { ++logLines; };
+    config.onSceneChange = [&](const std::string&) { ++scenes; };
+    config.registerHostMethods = [] {
+        eng::HostCalls::getInstance()->registerMethod("Host", "hello", [](const eng::HostCall&) {
+            return eng::HostValue{};
+        });
+    };
+    Harness h(config);
+    auto* audio = eng::SimpleAudioEngine::getInstance();
+    for (int i = 0; i < 100; ++i) {
+        audio->playEffect("beep.mp3");
+        eng::log("line %d", i);
+        eng::HostCalls::getInstance()->callStaticVoidMethod("Host", "hello", "()V");
+    }
+    h.step(40);
+    EXPECT_GE(logLines, 100);
+    EXPECT_EQ(scenes, 1);
+    EXPECT_TRUE(h.logLines().empty());
+    EXPECT_TRUE(h.hostCalls().empty());
+    EXPECT_EQ(h.hostCallCount("hello"), 0);
+    EXPECT_TRUE(h.sceneHistory().empty());
+    EXPECT_TRUE(h.audio().events().empty());
+    EXPECT_TRUE(h.audio().playingEffects().empty()) << "voices still end by game time";
 }
 
 TEST_F(HarnessAudio, AssetsAndTheVideoFolderAreCopiedIntoTheDataDirectory)
