@@ -105,4 +105,9 @@ void VideoAudioOut::beat()
     output().lastBeat = nowMillis();
 }
 
+void VideoAudioOut::hush()
+{
+    output().lastBeat = nowMillis() - 2 * kBeatMillis;
+}
+
 } // namespace eng

@@ -27,6 +27,8 @@ public:
     static void setVolume(float volume);
     // Keeps the sound going for a moment more; called once per frame while the video plays.
     static void beat();
+    // Silences the sound at once (a pause), until the next beat.
+    static void hush();
 };
 
 } // namespace eng

@@ -161,6 +161,8 @@ void VideoPlayer::pause()
     if (state_ != State::Playing)
         return;
     state_ = State::Paused;
+    if (deviceClock_)
+        VideoAudioOut::hush();
     send(EventType::PAUSED);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/Texture2D.h"
 #include "platform/testing/TestClip.h"
+#include "platform/video/VideoDecoder.h"
 #include "platform/video/VideoPlayer.h"
 
 #include <gtest/gtest.h>
@@ -264,6 +265,26 @@ TEST_F(VideoPlayerTest, AClipDecodesItsPicturesAndSoundAndCompletesAtItsEnd)
     EXPECT_NEAR(frames / 60.0, 2.0, 1.5 / 60) << "completes at 2 s, give or take a frame";
     EXPECT_EQ(takeEvents(), (std::vector<std::string>{"STOPPED", "PLAYING", "COMPLETED"}));
     EXPECT_FALSE(picture().empty()) << "the last picture stays";
+}
+
+TEST_F(VideoPlayerTest, ThePacksRhymeClipsArePlayableAtTheirRhymesLengths)
+{
+    struct Clip {
+        const char* name;
+        double seconds;
+    } const clips[] = {{"BaBaBlackSheep.3gp", 73.39}, {"IncyWincySpider.3gp", 54.55}, {"Oldmacdonald.3gp", 149.65},
+                       {"RainRain.3gp", 87.91}, {"Twinkal.3gp", 116.91}};
+    for (const Clip& c : clips) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        auto clip = eng::VideoDecoder::open(std::string(TOBBLE_ASSET_DIR) + "/videos/" + c.name,
+                                            eng::VideoDecoder::AudioFormat{}, error);
+        ASSERT_NE(clip, nullptr) << error;
+        EXPECT_EQ(clip->width(), 320);
+        EXPECT_EQ(clip->height(), 240);
+        EXPECT_TRUE(clip->hasAudio());
+        EXPECT_NEAR(clip->duration(), c.seconds, 0.1);
+    }
 }
 
 TEST_F(VideoPlayerTest, PauseHoldsThePositionAndThePictureAndResumeGoesOn)
