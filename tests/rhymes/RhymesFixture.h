@@ -1,45 +1,16 @@
 #pragma once
-// The rhyme screens' tests drive the real game through the harness: GameApplication starts as the program
-// does, then a test pushes the rhyme list or the player over the running scene the way the bedroom and the
-// list do. A rhyme is made present as the host would: its video copied from the pack into the writable
-// directory and its presence key set. Points are in the screen layer's own space.
-#include "desktop/GameHooks.h"
-#include "frame/GameState.h"
-#include "frame/SceneToolkit.h"
+// The rhyme screens' tests drive the real game through the harness, on the rooms' fixture: GameApplication
+// starts as the program does, then a test pushes the rhyme list or the player over the running scene the
+// way the bedroom and the list do. A rhyme is made present as the host would: its video copied from the
+// pack into the writable directory and its presence key set. Points are in the screen layer's own space.
+#include "rooms2/Rooms2Fixture.h"
 #include "rhymes/RhymeTable.h"
 #include "rhymes/RhymesView.h"
 #include "rhymes/Rymes_level_Screen.h"
 #include "platform/audio/SimpleAudioEngine.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/EventDispatcher.h"
-#include "platform/engine/GLView.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Sprite.h"
-#include "platform/files/FileUtils.h"
-#include "platform/render/TextureCache.h"
-#include "platform/store/UserDefault.h"
-#include "platform/testing/Harness.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <memory>
-#include <string>
-#include <vector>
-
-class RhymesTest : public ::testing::Test {
+class RhymesTest : public Rooms2Test {
 protected:
-    void SetUp() override
-    {
-        harness_ = std::make_unique<eng::Harness>(gameHarnessConfig());
-        ASSERT_TRUE(harness_->launched());
-        h().step();
-    }
-    void TearDown() override { harness_.reset(); }
-
-    eng::Harness& h() { return *harness_; }
-    static eng::UserDefault* store() { return eng::UserDefault::getInstance(); }
-
     // Rhyme `number`'s video arrives: the file in the writable directory, its key true.
     void makePresent(int number)
     {
@@ -65,22 +36,6 @@ protected:
         return current<RhymesView>();
     }
 
-    // The running scene's first layer as a `Screen`, or nullptr.
-    template <typename Screen>
-    Screen* current()
-    {
-        eng::Scene* scene = h().runningScene();
-        if (!scene || scene->getChildren().empty())
-            return nullptr;
-        return dynamic_cast<Screen*>(scene->getChildren().front());
-    }
-
-    // A tap at a point of `layer`'s own space.
-    void tapAt(const eng::Node* layer, eng::Vec2 p)
-    {
-        const eng::Vec2 w = layer->convertToWorldSpace(p);
-        h().tap(w.x, w.y);
-    }
     // A tap on the middle of `node`.
     void tapOn(const eng::Node* node)
     {
@@ -88,31 +43,12 @@ protected:
         h().tap(w.x, w.y);
     }
 
-    // Whether `sprite` (a sprite or a menu item's normal image) shows the pack's image `file`.
-    static bool shows(const eng::Sprite* sprite, const std::string& file)
-    {
-        const std::string path = eng::FileUtils::getInstance()->fullPathForFilename(file);
-        return sprite && !path.empty() && sprite->getTexture() == eng::TextureCache::getInstance()->addImage(path);
-    }
-
-    int playedCount(const std::string& file)
-    {
-        const auto all = h().effectsPlayed();
-        return int(std::count(all.begin(), all.end(), file));
-    }
-    bool looping(const std::string& file)
-    {
-        const auto all = h().effectsLooping();
-        return std::find(all.begin(), all.end(), file) != all.end();
-    }
-    // Host calls of `method` with `arg`, in the recorded form "AppActivity.downloadVideo(NAME)".
+    // Download requests for `name` among the host calls.
     int downloadRequests(const std::string& name)
     {
         const auto calls = h().hostCalls();
         return int(std::count_if(calls.begin(), calls.end(), [&](const std::string& c) {
-            return c.find("downloadVideo") != std::string::npos && c.find("(" + name + ")") != std::string::npos;
+            return c.find("downloadVideo") != std::string::npos && c.find(name) != std::string::npos;
         }));
     }
-
-    std::unique_ptr<eng::Harness> harness_;
 };

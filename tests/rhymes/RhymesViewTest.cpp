@@ -18,7 +18,7 @@ std::string videoPath(int number)
 class RhymesViewTest : public RhymesTest {
 protected:
     // A tap on a button of the row, at its middle in layer space.
-    void press(const RhymesView* player, const eng::Sprite* button) { tapAt(player, button->getPosition()); }
+    void press(const RhymesView* player, const eng::Sprite* button) { tapRoom(player, button->getPosition()); }
     // The host reports a finished download of rhyme `number` (the file is placed first, as the host does).
     void report(int number)
     {
@@ -173,11 +173,11 @@ TEST_F(RhymesViewTest, TouchesEndingBelowLayerY930DoNothing)
     // No button of the row reaches that low: next gets a box from layer y 895 to 1295.
     player->nextButton->setScaleY(400 / player->nextButton->getContentSize().height);
     h().clearRecords();
-    tapAt(player, {703, 929});
+    tapRoom(player, {703, 929});
     h().step();
     EXPECT_EQ(RhymesCount, 2);
     EXPECT_TRUE(h().effectsPlayed().empty());
-    tapAt(player, {703, 930});
+    tapRoom(player, {703, 930});
     h().step();
     EXPECT_EQ(RhymesCount, 3);
 }

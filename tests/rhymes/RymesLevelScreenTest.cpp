@@ -129,7 +129,7 @@ TEST_F(RymesLevelScreenTest, TheBackgroundTakesTapsAndDoesNothing)
     Rymes_level_Screen* list = openList();
     h().stepSeconds(0.6);
     h().clearRecords();
-    tapAt(list, {100, 420});
+    tapRoom(list, {100, 420});
     h().step();
     EXPECT_EQ(current<Rymes_level_Screen>(), list);
     EXPECT_TRUE(h().effectsPlayed().empty());
