@@ -14,8 +14,9 @@
 //   PAUSED     pause() while playing
 //   STOPPED    stop() while playing or paused
 //   COMPLETED  the playback length was reached
-//   ERROR      play() with no file name, a file that does not exist or cannot be opened as a video, or a
-//              file in which no picture can be decoded (one log line each); nothing plays
+//   ERROR      play() with no file name or a file that does not exist or cannot be opened as a video; or,
+//              in a later frame, a file in which no picture can be decoded. One log line each; the widget
+//              is stopped and shows no picture
 // Like an action, playback started (or resumed) during a frame takes its first step in the next frame, so
 // a 5 s video started in frame k completes in frame k + 300.
 // Game thread only.
