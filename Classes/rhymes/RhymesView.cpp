@@ -266,7 +266,7 @@ void RhymesView::onTouchEnded(eng::Touch*, eng::Event*)
         toggleSound();
         return;
     }
-    if (hit(backButton) && backButton->getNumberOfRunningActions() == 0) {
+    if (hit(backButton)) {
         // The delay holds every touch and the back key off while the list comes back.
         backButton->runAction(eng::DelayTime::create(2));
         backButton->runAction(pressPulse());
