@@ -13,8 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kLengthsTable = "video-lengths.tsv";
-
 // A name that stays inside the folder it is looked up in.
 bool isPlainFileName(const std::string& name)
 {
@@ -132,10 +130,6 @@ void DesktopHost::deliverVideo(eng::Harness& harness, const std::string& name)
     if (packHasVideo(harness.assetDir(), name)) {
         if (!dataDirHas(harness, name))
             harness.copyAssetToDataDir("videos/" + name);
-        std::error_code ec;
-        if (!dataDirHas(harness, kLengthsTable) &&
-            fs::is_regular_file(fs::path(harness.assetDir()) / "videos" / kLengthsTable, ec))
-            harness.copyAssetToDataDir(std::string("videos/") + kLengthsTable);
     } else {
         eng::log("DesktopHost: no video \"%s\" in the asset pack's videos/; nothing copied", name.c_str());
     }

@@ -49,8 +49,8 @@ public:
     // How many downloads are pending. Any thread.
     int pendingDownloads() const;
 
-    // What a host does once the video `name` has arrived: copies the pack's videos/`name` (and the pack's
-    // video-lengths.tsv) into the data directory when the pack has it and the directory lacks it, then calls
+    // What a host does once the video `name` has arrived: copies the pack's videos/`name` into the data
+    // directory when the pack has it and the directory lacks it, then calls
     // downloadVideoSuccess(name). A name the pack lacks (or that is not a plain file name) copies nothing and
     // logs one line; the entry point is called all the same. Game thread.
     static void deliverVideo(eng::Harness& harness, const std::string& name);

@@ -10,6 +10,7 @@ packages=(
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev
   lame time
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev ffmpeg
 )
 if [ "${TOBBLE_WITH_XVFB:-0}" = 1 ]; then
   packages+=(xvfb)

@@ -32,8 +32,8 @@ extern eng::ValueMap towerPositions;
 extern float ScalePixels;
 // The rhyme player screen is open (not the persisted key of the same name).
 extern bool isRhymesView;
-// The rhyme player's video widget, not owned; set by the player, never cleared. The player keeps it alive
-// while isRhymesView is true.
+// The rhyme player's video widget, not owned; set by the player and cleared when the player goes. The
+// player keeps it alive while isRhymesView is true.
 extern eng::VideoPlayer* _videoPlayer;
 // Room flags and interaction locks, all false at load.
 extern bool isSleepingView;

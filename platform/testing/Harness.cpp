@@ -19,7 +19,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/store/UserDefault.h"
 #include "platform/base/LocalTime.h"
-#include "platform/video/VideoPlayer.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -105,7 +104,6 @@ Harness::~Harness()
     if (config_.setLocalClock)
         config_.setLocalClock(std::nullopt);
     Device::setLanguageCode("en");
-    VideoPlayer::resetPlaybackLengths();
     setLogSink(std::move(savedSink()));
     savedSink() = nullptr;
     if (ownsDataDir_) {

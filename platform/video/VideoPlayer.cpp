@@ -1,69 +1,28 @@
 #include "platform/video/VideoPlayer.h"
 
+#include "platform/audio/SimpleAudioEngine.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Director.h"
-#include "platform/engine/Label.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Texture2D.h"
+#include "platform/video/VideoAudioOut.h"
+#include "platform/video/VideoDecoder.h"
 
 #include <algorithm>
-#include <charconv>
-#include <map>
-#include <sstream>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace eng {
 namespace {
 
-constexpr double kStandardLength = 5.0;
 // Time accumulates frame by frame; the end counts as reached within this much, so 5 s is 300 frames.
 constexpr double kEndTolerance = 1e-6;
-
-struct LengthTables {
-    double defaultLength = kStandardLength;
-    std::map<std::string, double> byName;                               // last path component -> seconds
-    std::map<std::string, std::map<std::string, double>> byDirectory;   // directory -> name -> seconds
-};
-
-LengthTables& tables()
-{
-    static LengthTables t;
-    return t;
-}
-
-std::string baseName(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The "video-lengths.tsv" of `dir` (read once; an absent file gives an empty table).
-const std::map<std::string, double>& directoryTable(const std::string& dir)
-{
-    auto& cache = tables().byDirectory;
-    if (auto it = cache.find(dir); it != cache.end())
-        return it->second;
-    std::map<std::string, double>& table = cache[dir];
-    FileUtils* files = FileUtils::getInstance();
-    const std::string path = dir + "video-lengths.tsv";
-    if (!files->isFileExist(path))
-        return table;
-    std::istringstream in(files->getStringFromFile(path));
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto tab = line.find('\t');
-        if (tab == std::string::npos)
-            continue;
-        double seconds = 0;
-        const char* first = line.data() + tab + 1;
-        const char* last = line.data() + line.size();
-        if (last > first && last[-1] == '\r')
-            --last;
-        const auto result = std::from_chars(first, last, seconds, std::chars_format::fixed);
-        if (result.ec == std::errc() && seconds > 0)
-            table[line.substr(0, tab)] = seconds;
-    }
-    return table;
-}
+// With the device as the clock the game may not stall on a slow picture: it shows the last one it has.
+constexpr std::chrono::milliseconds kDeviceWait(4);
+// Headless, the game waits for the picture it must show; this only ends a wait on a decoder that hangs.
+constexpr std::chrono::milliseconds kStepWait(10000);
 
 // The full path `fileName` plays from, or "" when it does not exist.
 std::string resolve(const std::string& fileName)
@@ -77,54 +36,92 @@ std::string resolve(const std::string& fileName)
 } // namespace
 
 VideoPlayer::VideoPlayer() = default;
-VideoPlayer::~VideoPlayer() = default;
+
+VideoPlayer::~VideoPlayer()
+{
+    closeDecoder();
+}
 
 bool VideoPlayer::init()
 {
     return Node::init();
 }
 
-void VideoPlayer::setPlaybackLengthForFile(const std::string& name, double seconds)
-{
-    if (seconds > 0)
-        tables().byName[baseName(name)] = seconds;
-    else
-        tables().byName.erase(baseName(name));
-}
-
-void VideoPlayer::setDefaultPlaybackLength(double seconds)
-{
-    tables().defaultLength = seconds > 0 ? seconds : kStandardLength;
-}
-
-void VideoPlayer::resetPlaybackLengths()
-{
-    tables() = LengthTables{};
-}
-
 double VideoPlayer::getPlaybackLength() const
 {
     if (lengthOverride_ > 0)
         return lengthOverride_;
-    const std::string name = baseName(fileName_);
-    if (auto it = tables().byName.find(name); it != tables().byName.end())
-        return it->second;
-    const std::string full = resolve(fileName_);
-    if (!full.empty()) {
-        const auto& table = directoryTable(full.substr(0, full.find_last_of('/') + 1));
-        if (auto it = table.find(name); it != table.end())
-            return it->second;
+    if (decoder_)
+        return decoder_->duration();
+    if (probedFile_ != fileName_) {
+        probedFile_ = fileName_;
+        probedLength_ = 0;
+        std::string error;
+        const std::string full = resolve(fileName_);
+        if (!full.empty())
+            if (auto probe = VideoDecoder::open(full, VideoDecoder::AudioFormat{0, 0}, error))
+                probedLength_ = probe->duration();
     }
-    return tables().defaultLength;
+    return probedLength_;
 }
 
 void VideoPlayer::setFileName(const std::string& fileName)
 {
     if (fileName == fileName_)
         return;
+    closeDecoder();
     fileName_ = fileName;
     state_ = State::Stopped;
     position_ = 0;
+    texture_ = nullptr;
+}
+
+bool VideoPlayer::openDecoder()
+{
+    closeDecoder();
+    const std::string full = resolve(fileName_);
+    if (full.empty()) {
+        fail("no such file");
+        return false;
+    }
+    deviceClock_ = false;
+    audioRate_ = 44100;
+    audioChannels_ = 2;
+    const bool device = VideoAudioOut::deviceFormat(audioRate_, audioChannels_);
+    std::string error;
+    decoder_ = VideoDecoder::open(full, VideoDecoder::AudioFormat{audioRate_, audioChannels_}, error);
+    if (!decoder_) {
+        fail(error);
+        return false;
+    }
+    decoder_->start(position_);
+    audioRead_ = 0;
+    audioLevel_ = 0;
+    clockBase_ = position_;
+    if (device && decoder_->hasAudio()) {
+        deviceClock_ = true;
+        VideoAudioOut::attach(decoder_.get());
+    }
+    return true;
+}
+
+void VideoPlayer::closeDecoder()
+{
+    if (!decoder_)
+        return;
+    VideoAudioOut::detach(decoder_.get());
+    decoder_.reset();
+    deviceClock_ = false;
+}
+
+void VideoPlayer::fail(const std::string& why)
+{
+    log("VideoPlayer: cannot play \"%s\": %s", fileName_.c_str(), why.c_str());
+    closeDecoder();
+    state_ = State::Stopped;
+    position_ = 0;
+    texture_ = nullptr;
+    send(EventType::ERROR);
 }
 
 void VideoPlayer::play()
@@ -135,16 +132,11 @@ void VideoPlayer::play()
         resume();
         return;
     }
-    if (resolve(fileName_).empty()) {
-        log("VideoPlayer: cannot play \"%s\": no such file", fileName_.c_str());
-        state_ = State::Stopped;
-        position_ = 0;
-        send(EventType::ERROR);
-        return;
-    }
     // A completed or stopped video plays again from its start; a seek made while stopped is kept.
     if (state_ == State::Completed)
         position_ = 0;
+    if (!openDecoder())
+        return;
     startPlaying();
     send(EventType::PLAYING);
 }
@@ -154,6 +146,10 @@ void VideoPlayer::startPlaying()
     state_ = State::Playing;
     // Like an action run now, playback takes its first step in the next frame.
     startedFrame_ = Director::getInstance()->getTotalFrames();
+    if (deviceClock_) {
+        clockBase_ = position_ - double(VideoAudioOut::framesPlayed()) / audioRate_;
+        VideoAudioOut::beat();
+    }
 }
 
 void VideoPlayer::pause()
@@ -165,6 +161,8 @@ void VideoPlayer::pause()
     if (state_ != State::Playing)
         return;
     state_ = State::Paused;
+    if (deviceClock_)
+        VideoAudioOut::hush();
     send(EventType::PAUSED);
 }
 
@@ -184,14 +182,26 @@ void VideoPlayer::stop()
 {
     if (state_ != State::Playing && state_ != State::Paused)
         return;
+    closeDecoder();
     state_ = State::Stopped;
     position_ = 0;
+    texture_ = nullptr;
     send(EventType::STOPPED);
 }
 
 void VideoPlayer::seekTo(float seconds)
 {
     position_ = std::clamp(double(seconds), 0.0, getPlaybackLength());
+    if (decoder_ && state_ != State::Completed) {
+        // The decoder only runs forwards: a new one starts at the key frame before the new position.
+        const State was = state_;
+        if (!openDecoder())
+            return;
+        state_ = was;
+        if (deviceClock_)
+            clockBase_ = position_ - double(VideoAudioOut::framesPlayed()) / audioRate_;
+        showDuePicture();
+    }
 }
 
 void VideoPlayer::onEnter()
@@ -212,15 +222,74 @@ void VideoPlayer::onExit()
 
 void VideoPlayer::update(float dt)
 {
-    if (state_ != State::Playing || Director::getInstance()->getTotalFrames() == startedFrame_)
+    if (state_ != State::Playing || !decoder_)
         return;
-    position_ += dt;
+    if (deviceClock_)
+        VideoAudioOut::setVolume(SimpleAudioEngine::getInstance()->getBackgroundMusicVolume());
+    if (Director::getInstance()->getTotalFrames() != startedFrame_)
+        advanceClock(dt);
+    showDuePicture();
+    if (state_ != State::Playing)
+        return;
+    const std::string failure = decoder_->failure();
+    if (!failure.empty()) {
+        fail(failure);
+        return;
+    }
     const double length = getPlaybackLength();
-    if (position_ + kEndTolerance < length)
+    const bool ended = length > 0 ? position_ + kEndTolerance >= length
+                                  : decoder_->finished() && decoder_->audioAvailable() == 0;
+    if (!ended)
         return;
-    position_ = length;
+    if (length > 0)
+        position_ = length;
+    closeDecoder();
     state_ = State::Completed;
     send(EventType::COMPLETED);
+}
+
+void VideoPlayer::advanceClock(float dt)
+{
+    if (deviceClock_) {
+        VideoAudioOut::beat();
+        // When the sound has run out (a file whose sound is shorter) the frame step carries the clock on.
+        const double heard = clockBase_ + double(VideoAudioOut::framesPlayed()) / audioRate_;
+        const bool soundLeft = !decoder_->finished() || decoder_->audioAvailable() > 0;
+        position_ = soundLeft ? std::max(position_, heard) : position_ + dt;
+        return;
+    }
+    position_ += dt;
+    if (!decoder_->hasAudio())
+        return;
+    // No device: the sound due by now is taken (and measured) so that it does not pile up.
+    const auto due = uint64_t(std::llround(std::max(0.0, position_ - clockBase_) * audioRate_));
+    float peak = 0;
+    std::vector<int16_t> samples(1024 * size_t(audioChannels_));
+    while (audioRead_ < due) {
+        const size_t want = size_t(std::min<uint64_t>(due - audioRead_, 1024));
+        const size_t got = decoder_->readAudio(samples.data(), want);
+        for (size_t i = 0; i < got * size_t(audioChannels_); ++i)
+            peak = std::max(peak, std::abs(samples[i]) / 32768.0f);
+        audioRead_ += got;
+        if (got < want)
+            break;  // not decoded yet: taken next frame
+    }
+    audioLevel_ = peak;
+}
+
+void VideoPlayer::showDuePicture()
+{
+    const auto* picture = decoder_->frameAt(position_, deviceClock_ ? kDeviceWait : kStepWait);
+    if (!picture)
+        return;
+    const int w = decoder_->width(), h = decoder_->height();
+    if (!texture_ || texture_->getPixelsWide() != w || texture_->getPixelsHigh() != h) {
+        texture_ = RefPtr<Texture2D>(new Texture2D());
+        texture_->release();
+        texture_->initWithData(picture->rgba.data(), w, h);
+    } else {
+        texture_->updateWithData(picture->rgba.data(), 0, 0, w, h);
+    }
 }
 
 void VideoPlayer::send(EventType event)
@@ -244,29 +313,17 @@ void VideoPlayer::draw(Renderer& renderer, const AffineTransform& nodeToWorld)
     if (box.width <= 0 || box.height <= 0)
         return;
     const uint8_t alpha = getDisplayedOpacity();
-    const Rect panel(0, 0, box.width, box.height);
-    renderer.drawQuad(nullptr, Renderer::makeQuad(transform, panel, 0, 0, 1, 1, Color4B(24, 24, 32, alpha)));
-
-    const float barHeight = std::max(8.0f, box.height * 0.03f);
-    const float margin = box.width * 0.05f;
-    const Rect track(margin, barHeight, box.width - 2 * margin, barHeight);
-    renderer.drawQuad(nullptr, Renderer::makeQuad(transform, track, 0, 0, 1, 1, Color4B(80, 80, 96, alpha)));
-    const double length = getPlaybackLength();
-    const float done = length > 0 ? float(std::clamp(position_ / length, 0.0, 1.0)) : 0.0f;
-    if (done > 0) {
-        const Rect fill(track.origin.x, track.origin.y, track.size.width * done, barHeight);
-        renderer.drawQuad(nullptr, Renderer::makeQuad(transform, fill, 0, 0, 1, 1, Color4B(230, 120, 40, alpha)));
-    }
-
-    const std::string text = baseName(fileName_).empty() ? "(no video)" : baseName(fileName_);
-    if (!label_ || labelText_ != text) {
-        label_ = Label::createWithSystemFont(text, "sans", std::max(12.0f, box.height * 0.04f));
-        labelText_ = text;
-    }
-    if (label_) {
-        label_->setPosition(box.width / 2, box.height / 2);
-        label_->visit(renderer, transform);
-    }
+    renderer.drawQuad(nullptr, Renderer::makeQuad(transform, Rect(0, 0, box.width, box.height), 0, 0, 1, 1,
+                                                  Color4B(24, 24, 32, alpha)));
+    if (!texture_)
+        return;
+    // The picture as large as fits, centred, its aspect kept.
+    const float w = float(texture_->getPixelsWide()), h = float(texture_->getPixelsHigh());
+    const float scale = std::min(box.width / w, box.height / h);
+    const Rect picture((box.width - w * scale) / 2, (box.height - h * scale) / 2, w * scale, h * scale);
+    // The texture's top row is the picture's top; the quad's v runs from the rectangle's top.
+    renderer.drawQuad(texture_.get(), Renderer::makeQuad(transform, picture, 0, 0, 1, 1,
+                                                         Color4B(255, 255, 255, alpha)));
 }
 
 } // namespace eng

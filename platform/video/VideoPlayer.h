@@ -1,19 +1,22 @@
 #pragma once
-// The video widget: a node that plays one video file.
+// The video widget: a node that plays one video file, pictures and sound.
 //
-// There is no video decoding here. The widget "plays" for a playback length, advanced by its own per-frame
-// update (so it moves only while its scene runs and the director is not paused), and then completes.
-// The length comes from, in order: setPlaybackLengthForTesting on this widget; setPlaybackLengthForFile
-// for the file's name; a "video-lengths.tsv" table (lines `name<TAB>seconds`) in the file's directory;
-// the default length (5 s unless setDefaultPlaybackLength).
-// Drawn, it shows a dark panel over its content box with the file's name and a progress bar.
+// The file is decoded on a worker thread (VideoDecoder); each frame the widget shows the picture due at its
+// playback clock in one texture, fitted into its content box with the picture's aspect kept over a dark
+// panel. The clock is the sound the device has played when the mixer's device is open and the file has
+// sound; otherwise (headless, or a silent file) it moves by each frame's step, and the widget waits for the
+// decoder, so the picture at time t is always the last whose time is ≤ t and screenshots repeat exactly.
+// The clock moves only in the widget's own per-frame update, so only while its scene runs and the director
+// is not paused. The length is the file's (or setPlaybackLengthForTesting's).
 //
 // Events go to the one listener, synchronously, from the call or the frame that causes them:
 //   PLAYING    play() started or resume() continued the video
 //   PAUSED     pause() while playing
 //   STOPPED    stop() while playing or paused
 //   COMPLETED  the playback length was reached
-//   ERROR      play() with no file name or a file that does not exist (also logged); nothing plays
+//   ERROR      play() with no file name or a file that does not exist or cannot be opened as a video; or,
+//              in a later frame, a file in which no picture can be decoded. One log line each; the widget
+//              is stopped and shows no picture
 // Like an action, playback started (or resumed) during a frame takes its first step in the next frame, so
 // a 5 s video started in frame k completes in frame k + 300.
 // Game thread only.
@@ -21,11 +24,13 @@
 #include "platform/engine/Node.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace eng {
 
-class Label;
+class Texture2D;
+class VideoDecoder;
 
 class VideoPlayer : public Node {
 public:
@@ -44,7 +49,7 @@ public:
     const std::string& getFileName() const { return fileName_; }
 
     // Starts the video from the start (from where it was paused, when paused); PLAYING. Already playing:
-    // nothing. A missing file: ERROR and one log line naming it.
+    // nothing. A missing or unopenable file: ERROR and one log line naming it.
     void play();
     // Holds the video where it is; PAUSED. Not playing: nothing. (Also the node's own pause when its scene
     // exits, which only holds the update and sends no event.)
@@ -65,11 +70,15 @@ public:
     bool isCompleted() const { return state_ == State::Completed; }
     // Seconds played of the current file.
     double getCurrentTime() const { return position_; }
-    // The playback length of the current file in seconds (see the file comment).
+    // The playback length of the current file in seconds: the file's own, 0 when it cannot be opened.
     double getPlaybackLength() const;
+    // The texture showing the current picture; nullptr before the first picture and after stop.
+    Texture2D* getFrameTexture() const { return texture_.get(); }
+    // The loudest sample (0..1) of the sound that played during the last frame; 0 for a silent file.
+    float getAudioLevel() const { return audioLevel_; }
 
-    // Kept for the familiar widget shape; they change no timing. Full screen draws the panel over the whole
-    // design area instead of the content box.
+    // Full screen draws over the whole design area instead of the content box. The picture always keeps
+    // its aspect; the aspect flag is kept for the familiar widget shape.
     void setFullScreenEnabled(bool enabled) { fullScreen_ = enabled; }
     bool isFullScreenEnabled() const { return fullScreen_; }
     void setKeepAspectRatioEnabled(bool enabled) { keepAspectRatio_ = enabled; }
@@ -78,19 +87,14 @@ public:
     // Sets the one event listener (replacing the previous one; an empty function removes it).
     void addEventListener(const EventCallback& callback) { callback_ = callback; }
 
-    // This widget plays for `seconds` whatever its file (≤ 0 removes the override).
+    // This widget plays for `seconds` whatever its file's length (≤ 0 removes the override); past the end of
+    // the file it holds the last picture.
     void setPlaybackLengthForTesting(double seconds) { lengthOverride_ = seconds; }
-    // Every widget playing a file whose last path component is `name` plays for `seconds` (≤ 0 removes it).
-    static void setPlaybackLengthForFile(const std::string& name, double seconds);
-    // The length of files nothing else gives a length to (default 5 s; ≤ 0 restores 5 s).
-    static void setDefaultPlaybackLength(double seconds);
-    // Forgets every per-file length and table, and restores the 5 s default.
-    static void resetPlaybackLengths();
 
     // Starts the per-frame update when the widget enters the running scene.
     void onEnter() override;
     void onExit() override;
-    // Advances a playing video by `dt`; sends COMPLETED at the end.
+    // Advances a playing video by `dt` and shows the picture due; sends COMPLETED at the end.
     void update(float dt) override;
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
@@ -98,6 +102,11 @@ private:
     enum class State { Stopped, Playing, Paused, Completed };
 
     void startPlaying();
+    bool openDecoder();
+    void closeDecoder();
+    void fail(const std::string& why);
+    void advanceClock(float dt);
+    void showDuePicture();
     void send(EventType event);
 
     std::string fileName_;
@@ -109,8 +118,16 @@ private:
     bool keepAspectRatio_ = false;
     bool treeChange_ = false;    // inside onEnter/onExit: pause()/resume() are the node's own
     EventCallback callback_;
-    RefPtr<Label> label_;        // the file's name when drawn; made at the first draw
-    std::string labelText_;
+    std::unique_ptr<VideoDecoder> decoder_;  // while playing or paused
+    bool deviceClock_ = false;   // the device's sound is the clock
+    double clockBase_ = 0;       // position_ when the device's count started
+    uint64_t audioRead_ = 0;     // headless: audio frames taken, against the clock
+    int audioRate_ = 44100;
+    int audioChannels_ = 2;
+    float audioLevel_ = 0;
+    RefPtr<Texture2D> texture_;
+    mutable std::string probedFile_;  // the file getPlaybackLength last opened, and its length
+    mutable double probedLength_ = 0;
 };
 
 } // namespace eng

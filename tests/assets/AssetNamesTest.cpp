@@ -171,7 +171,7 @@ TEST(AssetNames, ThePackHoldsEveryFileOfTheChecklist) {
             const size_t plus = name.find(" + ");
             ASSERT_NE(plus, std::string::npos) << name;
             files = {name.substr(0, plus), name.substr(plus + 3)};
-        } else if (kind == "video") {  // stand-ins live in videos/; the note after the name is dropped
+        } else if (kind == "video") {  // the clips live in videos/; the note after the name is dropped
             files = {"videos/" + name.substr(0, name.find(" ("))};
         } else if (kind == "image" || kind == "sound" || kind == "music" || kind == "particle" ||
                    kind == "particle-plist" || kind == "skeleton-json" || kind == "skeleton-atlas" ||

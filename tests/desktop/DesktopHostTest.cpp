@@ -125,7 +125,6 @@ TEST_F(DesktopDownloads, ARequestCompletesTwoSecondsOfGameTimeLaterWithThePacksF
     harness_->step(1);
     ASSERT_TRUE(inDataDir("RainRain.3gp"));
     EXPECT_EQ(bytes(harness_->dataDir() + "RainRain.3gp"), bytes(harness_->assetDir() + "videos/RainRain.3gp"));
-    EXPECT_TRUE(inDataDir("video-lengths.tsv")) << "the player reads the video's length beside it";
     EXPECT_TRUE(flag("RainRain.3gp"));
     harness_->step(DesktopHost::kDownloadFrames * 2);
     EXPECT_EQ(harness_->logCount("RainRain.3gp ==> Downloaded"), 1) << "one report for both requests";

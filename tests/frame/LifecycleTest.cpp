@@ -17,7 +17,7 @@ protected:
         layer_ = eng::Layer::create();
         eng::Director::getInstance()->getRunningScene()->addChild(layer_);
         video_ = eng::VideoPlayer::create();
-        video_->setFileName(asset("Loop.mp3"));  // any existing file does for the widget
+        video_->setFileName(std::string(TOBBLE_ASSET_DIR) + "/videos/Twinkal.3gp");
         video_->setPlaybackLengthForTesting(100);
         layer_->addChild(video_);
         video_->addEventListener([this](eng::Ref*, eng::VideoPlayer::EventType e) { videoEvents_.push_back(e); });

@@ -1,16 +1,24 @@
-// The video widget under the harness: its states and events, frame-exact completion, where its length comes
-// from, what stops its clock (pause, a covered scene, a paused director), a missing file, and its drawing.
+// The video widget under the harness, on clips made by ffmpeg: its states and events, frame-exact completion,
+// its length, what stops its clock (pause, a covered scene, a paused director), files it cannot play, the
+// pictures and sound it decodes, and its drawing.
 #include "testing/HarnessFixture.h"
 
 #include "platform/engine/Director.h"
 #include "platform/render/Image.h"
+#include "platform/render/Texture2D.h"
+#include "platform/testing/TestClip.h"
+#include "platform/video/VideoDecoder.h"
 #include "platform/video/VideoPlayer.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <utility>
+
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +39,25 @@ const char* name(Ev e)
 
 class VideoPlayerTest : public ::testing::Test {
 protected:
+    // One 2 s clip for the whole suite: ffmpeg takes a moment per clip.
+    static void SetUpTestSuite()
+    {
+        clipDir() = std::filesystem::temp_directory_path() / ("tobble-video-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(clipDir());
+        clipMade() = eng::writeTestClip((clipDir() / "clip.3gp").string(), 2.0);
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(clipDir()); }
+    static std::filesystem::path& clipDir()
+    {
+        static std::filesystem::path dir;
+        return dir;
+    }
+    static bool& clipMade()
+    {
+        static bool made = false;
+        return made;
+    }
+
     void SetUp() override
     {
         harness_ = std::make_unique<eng::Harness>(harness_fixture::fixtureConfig());
@@ -46,12 +73,20 @@ protected:
 
     eng::Node* layer() const { return harness_->find<harness_fixture::FixtureLayer>(); }
 
-    // A file in the writable directory; returns its full path.
+    // A copy of the 2 s clip in the writable directory; returns its full path.
     std::string file(const std::string& fileName) const
     {
+        EXPECT_TRUE(clipMade()) << "ffmpeg could not make the test clip";
         const std::string path = harness_->dataDir() + fileName;
-        std::ofstream(path) << "stand-in";
+        std::filesystem::copy_file(clipDir() / "clip.3gp", path, std::filesystem::copy_options::overwrite_existing);
         return path;
+    }
+
+    // The pixels of the picture on show (empty when none).
+    std::vector<uint8_t> picture() const
+    {
+        eng::Texture2D* t = video_->getFrameTexture();
+        return t ? t->getUploadedPixels() : std::vector<uint8_t>{};
     }
 
     std::vector<std::string> takeEvents() { return std::exchange(events_, {}); }
@@ -105,7 +140,6 @@ TEST_F(VideoPlayerTest, CompletesInTheFrameItsLengthIsReached)
     const Case kCases[] = {
         {"one second", 1, 60},
         {"0.3 s is 18 frames", 0.3, 18},
-        {"default five seconds", 0, 300},
         {"a rhyme's length, 4403.4 frames", 73.39, 4404},
     };
     for (const Case& c : kCases) {
@@ -162,61 +196,108 @@ TEST_F(VideoPlayerTest, PlayingAgainAfterCompletionStartsOver)
     EXPECT_TRUE(video_->isCompleted());
 }
 
-TEST_F(VideoPlayerTest, LengthComesFromOverrideThenFileThenTableThenDefault)
+TEST_F(VideoPlayerTest, LengthIsTheFilesUnlessOverridden)
 {
-    const std::string a = file("a.3gp"), b = file("b.3gp"), c = file("c.3gp");
-    std::ofstream(harness_->dataDir() + "video-lengths.tsv") << "a.3gp\t12.5\nb.3gp\t7.25\r\nbroken line\n";
-    VideoPlayer::setPlaybackLengthForFile("a.3gp", 3);
-    struct Case {
-        const char* what;
-        std::string file;
-        double override;
-        double length;
-    };
-    const Case kCases[] = {
-        {"the widget's override wins", a, 2, 2},
-        {"then the per-file length", a, 0, 3},
-        {"then the directory's table (CRLF too)", b, 0, 7.25},
-        {"then the default", c, 0, 5},
-        {"a missing file takes the default", harness_->dataDir() + "none.3gp", 0, 5},
-    };
-    for (const Case& k : kCases) {
-        SCOPED_TRACE(k.what);
-        video_->setFileName(k.file);
-        video_->setPlaybackLengthForTesting(k.override);
-        EXPECT_DOUBLE_EQ(video_->getPlaybackLength(), k.length);
-    }
-    VideoPlayer::setDefaultPlaybackLength(9);
-    video_->setFileName(c);
-    EXPECT_DOUBLE_EQ(video_->getPlaybackLength(), 9);
-    VideoPlayer::resetPlaybackLengths();
-    video_->setFileName(a);
-    EXPECT_DOUBLE_EQ(video_->getPlaybackLength(), 12.5);
+    video_->setFileName(file("a.3gp"));
+    EXPECT_NEAR(video_->getPlaybackLength(), 2.0, 0.05) << "the file's own length";
+    video_->setPlaybackLengthForTesting(7.25);
+    EXPECT_DOUBLE_EQ(video_->getPlaybackLength(), 7.25);
+    video_->setPlaybackLengthForTesting(0);
+    video_->setFileName(harness_->dataDir() + "none.3gp");
+    EXPECT_DOUBLE_EQ(video_->getPlaybackLength(), 0) << "a missing file has no length";
 }
 
-TEST_F(VideoPlayerTest, MissingFileGivesAnErrorEventAndALogLine)
+TEST_F(VideoPlayerTest, FilesThatCannotBePlayedGiveOneErrorAndALogLine)
 {
-    for (const std::string& missing : {harness_->dataDir() + "Twinkal.3gp", std::string()}) {
-        SCOPED_TRACE(missing);
-        video_->setFileName(missing);
+    // Half of the clip: the index MPEG-4 files keep at the end is gone.
+    std::ifstream in(file("whole.3gp"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(harness_->dataDir() + "truncated.3gp", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    std::string garbage(20000, '\0');
+    for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 7919 + 13) % 251);
+    std::ofstream(harness_->dataDir() + "garbage.3gp", std::ios::binary) << garbage;
+    // A sound file opens but holds no pictures.
+    std::filesystem::copy_file(std::string(TOBBLE_ASSET_DIR) + "/Other button.mp3", harness_->dataDir() + "sound.mp3");
+
+    for (const std::string& bad : {harness_->dataDir() + "Twinkal.3gp", std::string(), harness_->dataDir() + "truncated.3gp",
+                                   harness_->dataDir() + "garbage.3gp", harness_->dataDir() + "sound.mp3"}) {
+        SCOPED_TRACE(bad);
+        harness_->clearRecords();
+        video_->setFileName(bad);
         video_->play();
         EXPECT_EQ(takeEvents(), std::vector<std::string>{"ERROR"});
         EXPECT_FALSE(video_->isPlaying());
-        EXPECT_TRUE(harness_->logContains("VideoPlayer: cannot play \"" + missing + "\""));
-        harness_->step(400);
+        EXPECT_EQ(harness_->logCount("VideoPlayer: cannot play \"" + bad + "\""), 1);
+        harness_->step(60);
         EXPECT_TRUE(takeEvents().empty());
+        EXPECT_EQ(video_->getFrameTexture(), nullptr);
     }
 }
 
-TEST_F(VideoPlayerTest, PauseHoldsThePositionAndResumeGoesOn)
+TEST_F(VideoPlayerTest, AClipDecodesItsPicturesAndSoundAndCompletesAtItsEnd)
+{
+    video_->setFileName(file("a.3gp"));
+    video_->play();
+    takeEvents();
+    harness_->step(1);
+    const std::vector<uint8_t> first = picture();
+    ASSERT_EQ(first.size(), 320u * 240u * 4u);
+    float loudest = 0;
+    for (int i = 0; i < 60; ++i) {
+        harness_->step(1);
+        loudest = std::max(loudest, video_->getAudioLevel());
+    }
+    EXPECT_NE(picture(), first) << "the picture at 1 s is not the first";
+    EXPECT_GT(loudest, 0.1f) << "the tone is heard";
+
+    // The picture at a time is the same however the video got there: played again, it repeats exactly.
+    const std::vector<uint8_t> atOneSecond = picture();
+    video_->stop();
+    video_->play();
+    harness_->step(61);
+    EXPECT_EQ(picture(), atOneSecond);
+
+    int frames = 61;
+    while (!video_->isCompleted() && frames < 200) {
+        harness_->step(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames / 60.0, 2.0, 1.5 / 60) << "completes at 2 s, give or take a frame";
+    EXPECT_EQ(takeEvents(), (std::vector<std::string>{"STOPPED", "PLAYING", "COMPLETED"}));
+    EXPECT_FALSE(picture().empty()) << "the last picture stays";
+}
+
+TEST_F(VideoPlayerTest, ThePacksRhymeClipsArePlayableAtTheirRhymesLengths)
+{
+    struct Clip {
+        const char* name;
+        double seconds;
+    } const clips[] = {{"BaBaBlackSheep.3gp", 73.39}, {"IncyWincySpider.3gp", 54.55}, {"Oldmacdonald.3gp", 149.65},
+                       {"RainRain.3gp", 87.91}, {"Twinkal.3gp", 116.91}};
+    for (const Clip& c : clips) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        auto clip = eng::VideoDecoder::open(std::string(TOBBLE_ASSET_DIR) + "/videos/" + c.name,
+                                            eng::VideoDecoder::AudioFormat{}, error);
+        ASSERT_NE(clip, nullptr) << error;
+        EXPECT_EQ(clip->width(), 320);
+        EXPECT_EQ(clip->height(), 240);
+        EXPECT_TRUE(clip->hasAudio());
+        EXPECT_NEAR(clip->duration(), c.seconds, 0.1);
+    }
+}
+
+TEST_F(VideoPlayerTest, PauseHoldsThePositionAndThePictureAndResumeGoesOn)
 {
     video_->setFileName(file("a.3gp"));
     video_->setPlaybackLengthForTesting(1);
     video_->play();
     harness_->step(30);
     video_->pause();
+    const std::vector<uint8_t> held = picture();
     harness_->step(100);
     EXPECT_NEAR(video_->getCurrentTime(), 0.5, 1e-6);
+    EXPECT_EQ(picture(), held);
     video_->resume();
     harness_->step(29);
     EXPECT_TRUE(video_->isPlaying());
@@ -299,24 +380,27 @@ TEST_F(VideoPlayerTest, AListenerMayRemoveTheWidgetWhenItCompletes)
     harness_->step(5);
 }
 
-TEST_F(VideoPlayerTest, DrawsAPanelWithAProgressBar)
+TEST_F(VideoPlayerTest, DrawsThePictureInItsBoxWithItsAspectKept)
 {
     video_->setFileName(file("Twinkal.3gp"));
-    video_->setPlaybackLengthForTesting(2);
-    video_->setContentSize(eng::Size(400, 300));
+    video_->setContentSize(eng::Size(400, 400));
     video_->setPosition(100, 100);
     video_->play();
-    harness_->step(60); // half way
+    harness_->step(30);
     const std::string path = harness_->dataDir() + "video.png";
     ASSERT_TRUE(harness_->screenshot(path));
     eng::Image image;
     ASSERT_TRUE(image.initWithImageFile(path));
     const auto at = [&](int x, int y) { return image.pixelRGBA(x, 1023 - y); }; // design y up
+    // A 4:3 picture in a square box: 400 x 300 from y 150 to 450, dark bands above and below.
     EXPECT_EQ(at(50, 50), 0x000000FFu) << "outside the box";
-    EXPECT_EQ(at(110, 390), 0x181820FFu) << "the panel";
-    // The bar runs from x 120 to 480 at y 109..118: filled to the middle, then the empty track.
-    EXPECT_EQ(at(200, 113), 0xE67828FFu) << "the played part";
-    EXPECT_EQ(at(400, 113), 0x505060FFu) << "the part to come";
+    EXPECT_EQ(at(300, 120), 0x181820FFu) << "the band below";
+    EXPECT_EQ(at(300, 480), 0x181820FFu) << "the band above";
+    int picturePixels = 0;
+    for (int x = 110; x < 500; x += 20)
+        for (int y = 160; y < 450; y += 20)
+            picturePixels += at(x, y) != 0x181820FFu;
+    EXPECT_GT(picturePixels, 200) << "the picture fills the middle";
 }
 
 } // namespace

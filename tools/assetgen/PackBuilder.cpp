@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/AnimationTable.h"
 #include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/ClipEncoder.h"
 #include "tools/assetgen/ImageTable.h"
 #include "tools/assetgen/LanguagePlist.h"
 #include "tools/assetgen/Mp3Encoder.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -141,6 +143,12 @@ bool buildPack(const PackOptions& options) {
                "(scripts/install-deps.sh does)");
         return false;
     }
+    const std::string ffmpeg = ClipEncoder::findFfmpeg();
+    if (ffmpeg.empty()) {
+        report("the 'ffmpeg' command is missing, so no video can be made: install the Debian package 'ffmpeg' "
+               "(scripts/install-deps.sh does)");
+        return false;
+    }
     const LibrarySession session;
     if (!session.ok) {
         report(std::string("cannot start SDL2_image or SDL2_ttf: ") + IMG_GetError());
@@ -165,7 +173,25 @@ bool buildPack(const PackOptions& options) {
 
     PackManifest manifest;
     const Mp3Encoder encoder(lame);
+    const ClipEncoder clips(ffmpeg, options.fontPath);
     std::vector<Job> jobs;
+    // The clips run ffmpeg as child processes and take longest: they go first, then the sounds (lame).
+    for (size_t i = 0; i < tables.videos.size(); ++i) {
+        const TsvRow& row = tables.videos[i];
+        jobs.push_back([&, row, i](std::string& e) {
+            const std::string name = row.cells[0];
+            const double seconds = row.cells.size() > 1 ? std::atof(row.cells[1].c_str()) : 0;
+            const std::string title = row.cells.size() > 2 ? row.cells[2] : name;
+            if (seconds <= 0) {
+                e = "videos.tsv: " + name + " has no length";
+                return false;
+            }
+            if (!clips.encode(out + "/videos/" + name, title, seconds, unsigned(i), e)) return false;
+            manifest.addFile("videos/" + name, "video");
+            return true;
+        });
+    }
+
     // The sounds run lame as child processes: queue them first so they overlap with the drawing.
     for (size_t i = 0; i < tables.sounds.size(); ++i)
         jobs.push_back(soundJob(tables.sounds[i], i, out, scratch, encoder, manifest));
@@ -189,20 +215,6 @@ bool buildPack(const PackOptions& options) {
         manifest.addImage("MultiLanguage.plist", "data-plist", keys, 55);
         return true;
     });
-    jobs.push_back([&](std::string& e) {
-        std::string lengths;  // name<TAB>seconds: the video widget's headless playing time for each file
-        for (const TsvRow& row : tables.videos) {
-            const std::string name = row.cells[0];
-            // Any bytes will do (the video widget only needs the file); a 3GP-like header keeps file tools calm.
-            const std::string body = std::string("\0\0\0\x14" "ftyp3gp4\0\0\0\0" "3gp4", 20) + "placeholder " + name;
-            if (!writeBytes(out + "/videos/" + name, std::vector<uint8_t>(body.begin(), body.end()), e)) return false;
-            manifest.addFile("videos/" + name, "video");
-            lengths += name + "\t" + (row.cells.size() > 1 ? row.cells[1] : "0") + "\n";
-        }
-        manifest.addFile("videos/video-lengths.tsv", "table");
-        return writeBytes(out + "/videos/video-lengths.tsv", std::vector<uint8_t>(lengths.begin(), lengths.end()), e);
-    });
-
     const unsigned threads = options.threads ? options.threads : std::max(2u, std::thread::hardware_concurrency());
     std::vector<std::string> errors = runJobs(jobs, threads);
     errors.insert(errors.begin(), problems.begin(), problems.end());

@@ -1,0 +1,101 @@
+#pragma once
+// One open video file: demuxes and decodes it on a worker thread into a small queue of RGBA pictures and a
+// buffer of interleaved signed 16-bit audio at the rate and channel count asked for.
+//
+// The game thread asks for the picture due at a time (frameAt) and drains audio (readAudio, also safe from
+// the audio device's thread). The worker stays at most a few pictures ahead, so memory stays small whatever
+// the file's length. Times are seconds from the start of the file.
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace eng {
+
+class VideoDecoder {
+public:
+    // The audio the decoder hands out: interleaved signed 16-bit samples in native byte order.
+    struct AudioFormat {
+        int rate = 44100;
+        int channels = 2;
+    };
+    // A decoded picture: RGBA8, top row first, `width` × `height` of the decoder.
+    struct Frame {
+        double time = -1;
+        std::vector<uint8_t> rgba;
+    };
+
+    // Opens `path` and its codecs; nullptr with `error` set when the file cannot be opened or holds no
+    // decodable video stream. Nothing is decoded until start().
+    static std::unique_ptr<VideoDecoder> open(const std::string& path, const AudioFormat& audio, std::string& error);
+    ~VideoDecoder();
+    VideoDecoder(const VideoDecoder&) = delete;
+    VideoDecoder& operator=(const VideoDecoder&) = delete;
+
+    // Picture size in pixels.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The file's length in seconds (the longest stream), 0 when the file does not say.
+    double duration() const { return duration_; }
+    // True when the file has an audio stream the decoder hands out.
+    bool hasAudio() const { return audioStream_ >= 0; }
+
+    // Starts the worker, decoding from `seconds` (the pictures before it are still decoded from the key
+    // frame before, so frameAt(seconds) has one). Once only.
+    void start(double seconds);
+
+    // Moves to the last picture whose time is ≤ `seconds`, waiting up to `maxWait` for the worker to decode
+    // far enough to know it. Returns that picture when it differs from the one the previous call returned,
+    // else nullptr. The pointer stays valid until the next call.
+    const Frame* frameAt(double seconds, std::chrono::milliseconds maxWait);
+
+    // Copies up to `frames` audio frames (a frame is one sample per channel) into `out`; returns how many.
+    // Any thread.
+    size_t readAudio(int16_t* out, size_t frames);
+    // Audio frames decoded and not yet read. Any thread.
+    size_t audioAvailable() const;
+
+    // True once the worker has decoded everything (or stopped on an error).
+    bool finished() const;
+    // The reason decoding failed: set when the file ended or broke before any picture could be decoded.
+    std::string failure() const;
+
+private:
+    struct Context;
+    VideoDecoder();
+    void run(double seconds);
+    bool pushPicture(double time);
+    void pushAudio(double time);
+    void finish(const std::string& error);
+
+    std::unique_ptr<Context> ctx_;
+    int width_ = 0;
+    int height_ = 0;
+    double duration_ = 0;
+    int videoStream_ = -1;
+    int audioStream_ = -1;
+    AudioFormat audio_;
+    double startAt_ = 0;
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Frame> queue_;
+    Frame current_;
+    std::vector<std::vector<uint8_t>> spare_;  // buffers of pictures shown, for the worker to reuse
+    bool quit_ = false;
+    bool finished_ = false;
+    int pictures_ = 0;            // pictures decoded so far
+    std::string failure_;
+
+    mutable std::mutex audioMutex_;
+    std::deque<int16_t> audioBuffer_;
+
+    std::thread worker_;
+};
+
+} // namespace eng
