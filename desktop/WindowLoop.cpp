@@ -65,6 +65,7 @@ WindowLoop::~WindowLoop()
 void WindowLoop::afterFrame(eng::Harness& harness)
 {
     handleEvents(harness);
+    input_.queueTilt(eng::Director::getInstance()->getOpenGLView());
     if (!minimised_)
         present(harness);
     pace();

@@ -105,6 +105,7 @@ Harness::~Harness()
     if (config_.setLocalClock)
         config_.setLocalClock(std::nullopt);
     Device::setLanguageCode("en");
+    Device::setAccelerometerEnabled(false);
     VideoPlayer::resetPlaybackLengths();
     setLogSink(std::move(savedSink()));
     savedSink() = nullptr;
@@ -150,6 +151,7 @@ void Harness::prepareProcess()
 
     Random::seed(config_.seed);
     Device::setLanguageCode(config_.languageCode);
+    Device::setAccelerometerEnabled(false);
     if (!config_.clock.empty() && !setClock(config_.clock))
         log("Harness: clock \"%s\" is not \"YYYY-MM-DD HH:MM\"; the system clock stays", config_.clock.c_str());
 
