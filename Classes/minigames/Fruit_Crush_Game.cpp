@@ -278,9 +278,8 @@ void Fruit_Crush_Game::collectionChecking1(eng::Node* thing)
     eng::log("par1 tag = %d", tag);
     const bool left = tag < kFirstRightHalfTag;
     const int n = tag - (left ? kLeftHalfOffset : kRightHalfOffset);
-    const char* side = left ? "L" : "R";
-    const std::string first = "p3_Fruit" + std::to_string(n) + "_" + side + "1.png";
-    const std::string second = "p3_Fruit" + std::to_string(n) + "_" + side + "2.png";
+    const std::string first = getFormatedString(left ? "p3_Fruit%d_L1.png" : "p3_Fruit%d_R1.png", n);
+    const std::string second = getFormatedString(left ? "p3_Fruit%d_L2.png" : "p3_Fruit%d_R2.png", n);
     addCutEffect(left ? "Fruit_CuttingNew.plist" : "All_Fruit_Particle.plist", p, first);
     playEffect("fruit cut.mp3");
     eng::Sprite* pieceOne = addSprite(first, eng::Vec2(p.x - 10, p.y), rotation);
