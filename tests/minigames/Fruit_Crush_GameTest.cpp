@@ -4,6 +4,7 @@
 
 #include "minigames/FruitThrow.h"
 #include "minigames/Fruit_Crush_Game.h"
+#include "platform/base/RefPtr.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/MotionStreak.h"
 #include "platform/engine/ParticleSystemQuad.h"
@@ -160,7 +161,7 @@ TEST_F(FruitCrushTest, ATouchOnAFruitSlicesItIntoTwoHalves)
         if (c.liftedBefore)
             tapAt(game, touch);
         h().clearRecords();
-        eng::Node* fruit = placeFruit(p, 37.8f);
+        const eng::RefPtr<eng::Node> fruit(placeFruit(p, 37.8f)); // kept to be looked at once sliced
         const int n = fruit->getTag();
         if (c.liftedBefore)
             h().step(2);
@@ -238,7 +239,7 @@ TEST_F(FruitCrushTest, ASlicedBombExplodesAndShakesTheBackgroundAndNothingElse)
     stopThrowing();
     eng::Node* fruit = placeFruit(eng::Vec2(600, 200));
     const eng::Vec2 p(250, 700);
-    eng::Node* bomb = placeBomb(p);
+    const eng::RefPtr<eng::Node> bomb(placeBomb(p)); // kept to be looked at once sliced
     h().step();
     const bool busy = game->voiceBusy, locked = game->praiseLock;
     h().clearRecords();

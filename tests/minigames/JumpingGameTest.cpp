@@ -4,6 +4,7 @@
 
 #include "frame/SceneToolkit.h"
 #include "minigames/JumpingGame.h"
+#include "platform/base/RefPtr.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/EventListenerAcceleration.h"
 #include "platform/engine/Layer.h"
@@ -204,14 +205,14 @@ TEST_F(JumpingGameTest, AMissedLandingFallsIntoTheWaterAndAFreshGameFollows2Seco
     EXPECT_EQ(playedCount("jump.mp3"), 1);
     EXPECT_EQ(h().logCount("fall down"), 1);
 
-    JumpingGame* old = game;
+    const eng::RefPtr<JumpingGame> old(game); // kept, so the fresh game cannot take its address
     while (h().frames() < fellOnFrame + 118)
         h().step();
-    EXPECT_EQ(current<JumpingGame>(), old) << "not before 2.0 s";
+    EXPECT_EQ(current<JumpingGame>(), old.get()) << "not before 2.0 s";
     h().step(4);
     JumpingGame* fresh = current<JumpingGame>();
     ASSERT_NE(fresh, nullptr);
-    EXPECT_NE(fresh, old);
+    EXPECT_NE(fresh, old.get());
     EXPECT_TRUE(fresh->alive);
     EXPECT_EQ(fresh->plateLayer->getChildrenCount(), 4u);
     eng::Director::getInstance()->popScene();
