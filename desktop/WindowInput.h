@@ -2,7 +2,8 @@
 // The window's events as the game's input: the left mouse button is finger 0 (pressed inside the frame,
 // moved while held, lifted anywhere; points in design units, clamped to the frame), Escape (and the
 // Android back key) is the back key, pressed and released; keys 1 to 4 send the host's talking events;
-// Q and closing the window quit; held arrow keys tilt the device (queueTilt); minimising and restoring the window are the background and foreground.
+// Q and closing the window quit; minimising and restoring the window are the background and foreground;
+// held arrow keys tilt the device (queueTilt).
 // Touches and keys go into the view's queue; what the caller must do comes back as an action.
 // Game thread only.
 #include "platform/base/Vec2.h"
