@@ -213,6 +213,13 @@ private:
         case Kind::Background: harness_.background(); return true;
         case Kind::Foreground: harness_.foreground(); return true;
         case Kind::Shot: return shot(c);
+        case Kind::Accel: {
+            // One reading a frame.
+            const long long until = harness_.frames() + framesOf(c);
+            while (harness_.frames() < until && frame([&] { harness_.accelerate(c.x1, c.y1, c.z); })) {
+            }
+            return true;
+        }
         }
         return true;
     }
@@ -364,6 +371,7 @@ long long framesOf(const ScriptCommand& command)
     case ScriptCommand::Kind::Tap:
     case ScriptCommand::Kind::Back: return 2;
     case ScriptCommand::Kind::Drag: return std::max(1LL, frames(command.seconds)) + 2;
+    case ScriptCommand::Kind::Accel: return command.hasSeconds ? std::max(1LL, frames(command.seconds)) : 1;
     default: return 0;
     }
 }

@@ -8,8 +8,8 @@
 //      the window's mixer audio or a silent backend headless, both logging each sound call), keeping no
 //      records: what happens is printed and forgotten. No window (or only SDL's invisible drivers): exit 2;
 //   3. plays the script: `wait` lets frames pass, `tap`, `drag` and `back` take the frames the harness gives
-//      them (2, moves + 2, 2), `host`, `background`, `foreground` and `shot` take none; `host
-//      downloadVideoSuccess NAME` first puts the pack's video into the data directory
+//      them (2, moves + 2, 2), `accel` one frame per reading, `host`, `background`, `foreground` and `shot`
+//      take none; `host downloadVideoSuccess NAME` first puts the pack's video into the data directory
 //      (DesktopHost::deliverVideo). In a window the host also completes download requests by itself;
 //   4. runs on to the frame limit (--frames / --seconds: the run stops there exactly, even inside a tap or
 //      drag), or, without one, until the script ends (headless without a script: 60 frames) or the window
@@ -32,5 +32,6 @@ inline constexpr std::uintmax_t kMaxScriptBytes = 16 * 1024 * 1024;
 // Checks the inputs, then runs; returns the exit code.
 int runProgram(const ProgramOptions& options);
 
-// The frames a command takes at most (wait: its length; tap and back 2; drag its moves + 2; others 0).
+// The frames a command takes at most (wait: its length; tap and back 2; drag its moves + 2; accel 1, or its
+// length with S, at least 1; others 0).
 long long framesOf(const ScriptCommand& command);

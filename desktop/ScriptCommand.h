@@ -13,13 +13,16 @@ struct ScriptCommand {
         Background,  // background: the app goes to the background
         Foreground,  // foreground: the app comes back
         Shot,        // shot NAME: a screenshot written as DIR/NAME.png
+        Accel,       // accel X Y Z [S]: one accelerometer reading (g), or one per frame for S seconds
     };
 
     Kind kind = Kind::Wait;
     int line = 0;             // 1-based line of the script it came from
     double x1 = 0, y1 = 0;    // tap point, or drag start
     double x2 = 0, y2 = 0;    // drag end
-    double seconds = 0;       // wait length, or drag length
+    double seconds = 0;       // wait length, or drag length, or accel length
+    double z = 0;             // accel reading z (its x and y are x1, y1)
+    bool hasSeconds = false;  // accel: S was given
     std::string name;         // entry point (Host) or picture name (Shot)
     std::string argument;     // the entry point's argument ("" when it takes none)
     bool hasArgument = false;

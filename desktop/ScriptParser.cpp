@@ -124,9 +124,13 @@ public:
             c.name = std::string(words_[1].text);
             if (!isPictureName(c.name))
                 return fail("shot name \"" + c.name + "\" may hold only letters, digits, '_', '-' and '.'");
+        } else if (verb == "accel") {
+            c.kind = ScriptCommand::Kind::Accel;
+            if (!accel(c))
+                return std::nullopt;
         } else {
             return fail("unknown command \"" + std::string(verb) +
-                        "\" (wait, tap, drag, back, host, background, foreground, shot)");
+                        "\" (wait, tap, drag, back, host, background, foreground, shot, accel)");
         }
         return c;
     }
@@ -183,6 +187,19 @@ private:
             return false;
         }
         return true;
+    }
+
+    bool accel(ScriptCommand& c)
+    {
+        const std::size_t count = words_.size() - 1;
+        if (count != 3 && count != 4) {
+            fail("accel needs X Y Z in g and an optional length: accel X Y Z [S]");
+            return false;
+        }
+        if (!number(1, "x", c.x1) || !number(2, "y", c.y1) || !number(3, "z", c.z))
+            return false;
+        c.hasSeconds = count == 4;
+        return !c.hasSeconds || seconds(4, c.seconds);
     }
 
     bool host(ScriptCommand& c)

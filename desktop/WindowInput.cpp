@@ -55,7 +55,13 @@ WindowInput::Result WindowInput::handle(const SDL_Event& event, eng::GLView* vie
         const SDL_Keycode key = event.key.keysym.sym;
         if (event.key.repeat)
             break;
-        if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+        if (key == SDLK_LEFT) {
+            leftHeld_ = down;
+        } else if (key == SDLK_RIGHT) {
+            rightHeld_ = down;
+        } else if (key == SDLK_UP) {
+            upHeld_ = down;
+        } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
             if (view)
                 view->queueKey(eng::EventKeyboard::KeyCode::KEY_BACK, down);
         } else if (down && key == SDLK_q) {
@@ -79,4 +85,12 @@ WindowInput::Result WindowInput::handle(const SDL_Event& event, eng::GLView* vie
         break;
     }
     return result;
+}
+
+void WindowInput::queueTilt(eng::GLView* view) const
+{
+    if (!view || !(leftHeld_ || rightHeld_ || upHeld_))
+        return;
+    const double x = (rightHeld_ ? 0.1 : 0.0) - (leftHeld_ ? 0.1 : 0.0);
+    view->queueAcceleration(x, upHeld_ ? 0.1 : 0.0, 0);
 }

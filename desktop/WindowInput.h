@@ -2,7 +2,8 @@
 // The window's events as the game's input: the left mouse button is finger 0 (pressed inside the frame,
 // moved while held, lifted anywhere; points in design units, clamped to the frame), Escape (and the
 // Android back key) is the back key, pressed and released; keys 1 to 4 send the host's talking events;
-// Q and closing the window quit; minimising and restoring the window are the background and foreground.
+// Q and closing the window quit; minimising and restoring the window are the background and foreground;
+// held arrow keys tilt the device (queueTilt).
 // Touches and keys go into the view's queue; what the caller must do comes back as an action.
 // Game thread only.
 #include "platform/base/Vec2.h"
@@ -37,8 +38,14 @@ public:
     //   4 TalkingEventEndTalking.
     static const char* entryPointForKey(char key);
 
+    // One accelerometer reading for the arrow keys held now, queued on `view` (call once a frame): Left
+    // x -0.1, Right x +0.1, Up y +0.1 (held together they add up), z 0. Nothing while none is held or
+    // without a view.
+    void queueTilt(eng::GLView* view) const;
+
 private:
     float frameWidth_, frameHeight_;
     bool mouseDown_ = false;
     bool minimised_ = false;
+    bool leftHeld_ = false, rightHeld_ = false, upHeld_ = false;
 };

@@ -106,6 +106,8 @@ WindowLoop::~WindowLoop()
 void WindowLoop::afterFrame(eng::Harness& harness)
 {
     handleEvents(harness);
+    // One reading a logic step while an arrow key is held.
+    input_.queueTilt(eng::Director::getInstance()->getOpenGLView());
     if (!pacer_.stepEnded(now()))
         return;
     if (!minimised_)

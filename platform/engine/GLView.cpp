@@ -5,6 +5,7 @@
 #include "platform/engine/EventKeyboard.h"
 #include "platform/engine/EventTouch.h"
 #include "platform/engine/Touch.h"
+#include "platform/host/Device.h"
 
 #include <algorithm>
 #include <cmath>
@@ -247,6 +248,9 @@ void GLView::dispatchQueuedEvents(EventDispatcher& dispatcher)
             break;
         }
         case Kind::Acceleration: {
+            // A switched-off accelerometer takes no readings, also none queued before it was switched off.
+            if (!Device::isAccelerometerEnabled())
+                break;
             EventAcceleration accEvent(Acceleration(event.x, event.y, event.z));
             dispatcher.dispatchEvent(&accEvent);
             break;

@@ -91,7 +91,8 @@ public:
     void handleTouchesCancel(int id, float x, float y);
     // A key goes down (`pressed`) or up.
     void queueKey(EventKeyboard::KeyCode keyCode, bool pressed);
-    // An accelerometer reading in g (timestamp 0: nothing here keeps wall-clock time).
+    // An accelerometer reading in g (timestamp 0: nothing here keeps wall-clock time); dispatched only while
+    // Device::isAccelerometerEnabled(), else dropped.
     void queueAcceleration(double x, double y, double z);
     // Number of queued events.
     std::size_t getQueuedEventCount() const;

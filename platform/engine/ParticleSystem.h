@@ -43,6 +43,8 @@ public:
     // Reads the property list `plistFile` (keys as particle editors write them); false, with one log line
     // naming the file, when it cannot be read or its emitter type is unknown.
     bool initWithFile(const std::string& plistFile);
+    // The property list given to initWithFile, as given; empty for an emitter made otherwise.
+    const std::string& getPlistFile() const { return plistFile_; }
     // Reads the settings from `dictionary`; texture names are taken relative to `dirname`.
     bool initWithDictionary(const ValueMap& dictionary, const std::string& dirname = "");
     // An emitter with room for `numberOfParticles` and default settings.

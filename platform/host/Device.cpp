@@ -1,5 +1,6 @@
 #include "platform/host/Device.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace eng {
@@ -17,6 +18,12 @@ std::string& currentCode()
     return code;
 }
 
+std::atomic<bool>& accelerometerOn()
+{
+    static std::atomic<bool> on{false};
+    return on;
+}
+
 } // namespace
 
 std::string Device::getLanguageCode()
@@ -29,6 +36,16 @@ void Device::setLanguageCode(const std::string& code)
 {
     std::lock_guard<std::mutex> lock(codeMutex());
     currentCode() = code;
+}
+
+void Device::setAccelerometerEnabled(bool enabled)
+{
+    accelerometerOn().store(enabled);
+}
+
+bool Device::isAccelerometerEnabled()
+{
+    return accelerometerOn().load();
 }
 
 } // namespace eng

@@ -104,6 +104,7 @@ Harness::~Harness()
     if (config_.setLocalClock)
         config_.setLocalClock(std::nullopt);
     Device::setLanguageCode("en");
+    Device::setAccelerometerEnabled(false);
     setLogSink(std::move(savedSink()));
     savedSink() = nullptr;
     if (ownsDataDir_) {
@@ -148,6 +149,7 @@ void Harness::prepareProcess()
 
     Random::seed(config_.seed);
     Device::setLanguageCode(config_.languageCode);
+    Device::setAccelerometerEnabled(false);
     if (!config_.clock.empty() && !setClock(config_.clock))
         log("Harness: clock \"%s\" is not \"YYYY-MM-DD HH:MM\"; the system clock stays", config_.clock.c_str());
 

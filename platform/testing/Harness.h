@@ -150,7 +150,8 @@ public:
     void drag(float x1, float y1, float x2, float y2, double seconds, int id = 0);
     // The back key pressed, then released one frame later (listeners act on the release): 2 frames.
     void back();
-    // One accelerometer reading in g: 1 frame.
+    // One accelerometer reading in g: 1 frame. Listeners get it only while the accelerometer is switched on
+    // (Device::setAccelerometerEnabled); every harness starts with it off.
     void accelerate(double x, double y, double z);
 
     // --- the host's side ---

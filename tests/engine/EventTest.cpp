@@ -10,6 +10,7 @@
 #include "platform/engine/EventListenerTouchOneByOne.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/Touch.h"
+#include "platform/host/Device.h"
 
 #include <string>
 #include <vector>
@@ -326,11 +327,21 @@ TEST_F(EventTest, AccelerometerAndCustomEventsReachTheirListeners)
         z = a->z;
     });
     dispatcher()->addEventListenerWithSceneGraphPriority(acc, scene);
+    // Switched off (as at start-up), readings are dropped.
+    view()->queueAcceleration(9, 9, 9);
+    frames(1);
+    EXPECT_EQ(x, 0);
+    eng::Device::setAccelerometerEnabled(true);
     view()->queueAcceleration(0.25, -0.5, 1);
     frames(1);
     EXPECT_EQ(x, 0.25);
     EXPECT_EQ(y, -0.5);
     EXPECT_EQ(z, 1);
+    // A reading queued while on but dispatched after switching off is dropped too.
+    view()->queueAcceleration(2, 2, 2);
+    eng::Device::setAccelerometerEnabled(false);
+    frames(1);
+    EXPECT_EQ(x, 0.25);
 
     int payload = 7, received = 0;
     std::vector<std::string> order;

@@ -8,6 +8,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/host/HostCalls.h"
 #include "platform/base/Log.h"
+#include "platform/host/Device.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
 #include "platform/base/LocalTime.h"
@@ -194,10 +195,23 @@ TEST(HarnessInput, AccelerationReachesTheListenerInOneFrame)
     Harness h(fixtureConfig());
     state().seen.clear();
     h.accelerate(0.25, -0.5, -1);
+    EXPECT_TRUE(state().seen.empty()); // the accelerometer starts switched off
+    eng::Device::setAccelerometerEnabled(true);
+    h.accelerate(0.25, -0.5, -1);
     ASSERT_EQ(whats(state().seen), std::vector<std::string>{"accel"});
     EXPECT_FLOAT_EQ(state().seen[0].x, 0.25f);
     EXPECT_FLOAT_EQ(state().seen[0].y, -0.5f);
-    EXPECT_EQ(h.frames(), 1);
+    EXPECT_EQ(h.frames(), 2);
+}
+
+TEST(HarnessInput, EveryHarnessStartsWithTheAccelerometerOff)
+{
+    {
+        Harness h(fixtureConfig());
+        eng::Device::setAccelerometerEnabled(true);
+    }
+    Harness h(fixtureConfig());
+    EXPECT_FALSE(eng::Device::isAccelerometerEnabled());
 }
 
 TEST(HarnessHost, EntryPointFromAnotherThreadRunsThereAndIsJoined)
