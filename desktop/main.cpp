@@ -22,11 +22,8 @@ int main(int argc, char** argv)
     case ProgramOptions::Mode::Help:
         std::fputs(usageText().c_str(), stdout);
         return 0;
-    case ProgramOptions::Mode::StoreDump: {
-        const std::string dir =
-            options.dataDir.empty() ? eng::FileUtils::getInstance()->getWritablePath() : options.dataDir;
-        return dumpStore(dir, std::cout, std::cerr);
-    }
+    case ProgramOptions::Mode::StoreDump:
+        return dumpStore(options.dataDir, std::cout, std::cerr);
     case ProgramOptions::Mode::Window:
     case ProgramOptions::Mode::Headless:
         break;
