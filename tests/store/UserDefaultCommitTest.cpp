@@ -8,14 +8,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <thread>
 
-#include <sys/resource.h>
 
 namespace {
 
+using media_test::FileSizeLimit;
 using media_test::LogCapture;
 using media_test::ScratchDir;
 
@@ -157,29 +156,6 @@ TEST_F(UserDefaultCommitTest, TheWriteAheadLogStaysSmall)
     }
     EXPECT_LT(largest, 512u * 1024) << "the log grew to " << largest << " bytes";
 }
-
-// Limits the size of every file this process writes, for the life of the scope; writes past it fail as on a
-// full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(UserDefaultCommitTest, FailedSavesAreLoggedSparinglyAndALaterSaveWritesTheKeptValues)
 {
