@@ -294,7 +294,11 @@ bool UserDefault::commitLocked()
     if (pending_.empty())
         return true;
     if (!db_) {
-        reportFlushFailureLocked("no store file is open");
+        // Without a file no later save can succeed: the open said so, and one more line is enough.
+        if (failedFlushes_ == 0)
+            reportFlushFailureLocked("no store file is open");
+        else
+            ++failedFlushes_;
         return false;
     }
     bool ok = stepDone(begin_.get());

@@ -8,7 +8,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <vector>
+
+namespace fuzz {
+
+// Names the target in test output.
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+
+} // namespace fuzz
 
 namespace {
 
