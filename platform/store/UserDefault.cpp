@@ -414,7 +414,7 @@ void UserDefault::closeLocked()
 {
     if (opened_)
         flushLocked();
-    stopCheckpointerLocked();
+    checkpointer_.stop();
     upsert_.reset();
     erase_.reset();
     begin_.reset();
@@ -596,7 +596,7 @@ bool UserDefault::openLocked(const std::string& path)
             rc = readRows(raw, values_);
         if (rc == SQLITE_OK && !notAStore) {
             sqlite3_wal_hook(raw, &UserDefault::onWalCommit, this);
-            startCheckpointerLocked();
+            checkpointer_.start(path);
             return {OpenResult::Ok, ""};
         }
         Opened failed{isBrokenFileError(rc) || notAStore ? OpenResult::Broken : OpenResult::Failed,
@@ -641,48 +641,9 @@ int UserDefault::onWalCommit(void* self, sqlite3* db, const char*, int pages)
     if (pages >= kForcedCheckpointPages) {
         sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     } else if (pages >= kCheckpointPages) {
-        std::lock_guard<std::mutex> lock(store->checkpointMutex_);
-        store->checkpointDue_ = true;
-        store->checkpointWake_.notify_one();
+        store->checkpointer_.request();
     }
     return SQLITE_OK;
-}
-
-void UserDefault::startCheckpointerLocked()
-{
-    stopCheckpointer_ = false;
-    checkpointDue_ = false;
-    checkpointer_ = std::thread([this, path = path_] {
-        sqlite3* raw = nullptr;
-        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-        std::unique_ptr<sqlite3, DbCloser> db(raw);
-        if (raw)
-            sqlite3_busy_timeout(raw, 1000);
-        std::unique_lock<std::mutex> lock(checkpointMutex_);
-        for (;;) {
-            checkpointWake_.wait(lock, [this] { return checkpointDue_ || stopCheckpointer_; });
-            if (stopCheckpointer_)
-                break;
-            checkpointDue_ = false;
-            lock.unlock();
-            // A passive checkpoint never blocks the game's commits; what it cannot fold now, a later one does.
-            if (raw)
-                sqlite3_wal_checkpoint_v2(raw, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-            lock.lock();
-        }
-    });
-}
-
-void UserDefault::stopCheckpointerLocked()
-{
-    if (!checkpointer_.joinable())
-        return;
-    {
-        std::lock_guard<std::mutex> lock(checkpointMutex_);
-        stopCheckpointer_ = true;
-        checkpointWake_.notify_one();
-    }
-    checkpointer_.join();
 }
 
 bool UserDefault::readFile(const std::string& path, std::vector<StoreEntry>& out, std::string& why)

@@ -6,19 +6,20 @@
 // The game flushes after every set, many times a frame. Between beginFrame() and endFrame() (the director's
 // frame) a flush on the frame's thread only marks the changes for the commit that endFrame() makes, so a frame
 // costs at most one transaction and a kill loses at most that frame. A flush from any other thread (the host's
-// entry points), outside a frame, at exit or through checkpoint() commits at once.
+// entry points), outside a frame, at exit or through checkpoint() commits at once. The write-ahead log is
+// folded into the main file every few pages, in the background, so it stays small on a nearly full disk.
 //
 // Every method is safe from any thread (one mutex): the host's entry points write while the game reads.
 #include "platform/store/StoreValue.h"
+#include "platform/store/WalCheckpointer.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct sqlite3;
@@ -103,8 +104,6 @@ private:
     void closeLocked();
     bool flushLocked();
     bool commitLocked();
-    void startCheckpointerLocked();
-    void stopCheckpointerLocked();
     static int onWalCommit(void* self, sqlite3* db, const char* name, int pages);
     void reportFlushFailureLocked(const char* why);
     const StoreValue* findLocked(const std::string& key);
@@ -130,12 +129,7 @@ private:
     int failedFlushes_ = 0;         // failed commits since the last one that succeeded
     int unreportedFailures_ = 0;    // of those, failures not yet in the log
     std::chrono::steady_clock::time_point lastFailureLog_{};
-    // Folds the write-ahead log into the file on its own connection, so the frame never waits for the disk.
-    std::thread checkpointer_;
-    std::mutex checkpointMutex_;
-    std::condition_variable checkpointWake_;
-    bool checkpointDue_ = false;
-    bool stopCheckpointer_ = false;
+    WalCheckpointer checkpointer_;   // keeps the write-ahead log small without the frame waiting for the disk
 };
 
 } // namespace eng
