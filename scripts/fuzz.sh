@@ -36,9 +36,14 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOBBLE_FUZZ=ON \
-  -DTOBBLE_BENCH=OFF
-nice cmake --build build-fuzz -j "$(nproc)" --target "fuzz_$target"
+# Several targets may be fuzzed at once; their builds of the shared folder take turns.
+mkdir -p build-fuzz
+(
+  flock 9
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOBBLE_FUZZ=ON \
+    -DTOBBLE_BENCH=OFF
+  nice cmake --build build-fuzz -j "$(nproc)" --target "fuzz_$target"
+) 9>build-fuzz/.build-lock
 
 mkdir -p "build-fuzz/corpus/$target" "build-fuzz/crashes/$target"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
