@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -91,6 +92,33 @@ BENCHMARK(BM_HubFrameCommitEachFlush);
 // The same writes inside a frame: at most one transaction, at the frame's end.
 void BM_HubFrameInsideAFrame(benchmark::State& state) { hubFrame(state, true); }
 BENCHMARK(BM_HubFrameInsideAFrame);
+
+// Both ways in turn, each timed on the wall clock: the counter is the frame's cost inside a frame as a share of
+// its cost with every flush committing (the target: well under 1).
+void BM_HubFrameRatio(benchmark::State& state)
+{
+    StoreFile file;
+    auto* store = eng::UserDefault::getInstance();
+    double each = 0, inside = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        for (bool framed : {false, true}) {
+            const auto start = std::chrono::steady_clock::now();
+            if (framed)
+                store->beginFrame();
+            for (int tag = 111; tag < 122; ++tag) {
+                store->setFloatForKey("View" + std::to_string(tag), 60.0f - float(frame % 6000) * 0.01f - float(tag));
+                store->flush();
+            }
+            if (framed)
+                store->endFrame();
+            ++frame;
+            (framed ? inside : each) += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+    }
+    state.counters["inside_frame_vs_each_flush"] = each > 0 ? inside / each : 0;
+}
+BENCHMARK(BM_HubFrameRatio);
 
 // A frame that changes nothing: no transaction at all.
 void BM_HubFrameUnchanged(benchmark::State& state)
