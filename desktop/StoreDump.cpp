@@ -1,8 +1,10 @@
 #include "desktop/StoreDump.h"
 
+#include "platform/files/FileUtils.h"
 #include "platform/store/UserDefault.h"
 
 #include <filesystem>
+#include <vector>
 
 std::string escapeStoreText(const std::string& text)
 {
@@ -22,7 +24,7 @@ std::string escapeStoreText(const std::string& text)
 
 int dumpStore(const std::string& dataDir, std::ostream& out, std::ostream& err)
 {
-    std::string dir = dataDir;
+    std::string dir = dataDir.empty() ? eng::FileUtils::getInstance()->peekWritablePath() : dataDir;
     if (!dir.empty() && dir.back() != '/')
         dir += '/';
     const std::string path = dir + "UserDefault.sqlite";
@@ -32,14 +34,14 @@ int dumpStore(const std::string& dataDir, std::ostream& out, std::ostream& err)
             << " (" << path << " does not exist)\n";
         return 2;
     }
-    eng::UserDefault* store = eng::UserDefault::getInstance();
-    if (!store->open(path) || store->getFilePath() != path) {
-        err << "tobble: cannot read the store " << path << "\n";
+    std::vector<eng::StoreEntry> entries;
+    std::string why;
+    if (!eng::UserDefault::readFile(path, entries, why)) {
+        err << "tobble: cannot read the store " << path << " (" << escapeStoreText(why) << ")\n";
         return 2;
     }
-    for (const eng::StoreEntry& entry : store->dump())
+    for (const eng::StoreEntry& entry : entries)
         out << escapeStoreText(entry.key) << '\t' << entry.type << '\t' << escapeStoreText(entry.value) << '\n';
     out.flush();
-    store->close();
     return 0;
 }

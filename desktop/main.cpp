@@ -3,7 +3,6 @@
 #include "desktop/ProgramRunner.h"
 #include "desktop/RunLog.h"
 #include "desktop/StoreDump.h"
-#include "platform/files/FileUtils.h"
 
 #include <cstdio>
 #include <iostream>
@@ -26,11 +25,8 @@ int main(int argc, char** argv)
     case ProgramOptions::Mode::Version:
         std::fputs(versionText().c_str(), stdout);
         return 0;
-    case ProgramOptions::Mode::StoreDump: {
-        const std::string dir =
-            options.dataDir.empty() ? eng::FileUtils::getInstance()->getWritablePath() : options.dataDir;
-        return dumpStore(dir, std::cout, std::cerr);
-    }
+    case ProgramOptions::Mode::StoreDump:
+        return dumpStore(options.dataDir, std::cout, std::cerr);
     case ProgramOptions::Mode::Window:
     case ProgramOptions::Mode::Headless:
         break;

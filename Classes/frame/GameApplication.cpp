@@ -129,6 +129,8 @@ void GameApplication::applicationDidEnterBackground()
     audio->pauseBackgroundMusic();
     if (isRhymesView && _videoPlayer)
         _videoPlayer->pause();
+    // A game in the background may be killed without notice: everything set so far goes to disk now.
+    eng::UserDefault::getInstance()->checkpoint();
 }
 
 void GameApplication::applicationWillEnterForeground()

@@ -608,8 +608,11 @@ void MainScreen::ShareAction()
     for (eng::Node* node : hidden)
         node->setVisible(true);
 
-    if (!drawn || !target->saveToFile("Image_Save.png", false))
-        eng::log("MainScreen: the screenshot \"Image_Save.png\" could not be made");
+    // Sharing an old or half-written picture would be worse than sharing nothing.
+    if (!drawn || !target->saveToFile("Image_Save.png", false)) {
+        eng::log("MainScreen: the screenshot \"Image_Save.png\" could not be made; nothing is shared");
+        return;
+    }
     demoClass::Open_Share_Sheet();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/base/Value.h"
 
+#include "platform/base/NumberConversion.h"
+
 #include <cstdlib>
 
 namespace eng {
@@ -31,9 +33,9 @@ int Value::asInt() const
     switch (getType()) {
     case Type::Bool: return std::get<bool>(data_) ? 1 : 0;
     case Type::Int: return std::get<int>(data_);
-    case Type::Float: return int(std::get<float>(data_));
-    case Type::Double: return int(std::get<double>(data_));
-    case Type::String: return std::atoi(std::get<std::string>(data_).c_str());
+    case Type::Float: return clampToInt(std::get<float>(data_));
+    case Type::Double: return clampToInt(std::get<double>(data_));
+    case Type::String: return parseIntClamped(std::get<std::string>(data_));
     default: return 0;
     }
 }
@@ -50,7 +52,7 @@ double Value::asDouble() const
     }
 }
 
-float Value::asFloat() const { return float(asDouble()); }
+float Value::asFloat() const { return narrowToFloat(asDouble()); }
 
 std::string Value::asString() const
 {

@@ -29,7 +29,9 @@ public:
     bool isNull() const { return getType() == Type::None; }
 
     bool asBool() const;
+    // Numbers truncated toward zero and clamped to the int range (NaN gives 0); text as C atoi, clamped.
     int asInt() const;
+    // A double beyond the float range gives the infinity it rounds to.
     float asFloat() const;
     double asDouble() const;
     // Scalars as text ("true"/"false", decimal numbers); containers and none as "".

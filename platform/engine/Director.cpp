@@ -7,6 +7,7 @@
 #include "platform/engine/GLView.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/store/UserDefault.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -179,6 +180,9 @@ void Director::mainLoop(float dt)
         return;
     ++totalFrames_;
     deltaTime_ = dt;
+    // The game flushes the store after every set; the frame makes one commit of them all at its end.
+    UserDefault* store = UserDefault::getInstance();
+    store->beginFrame();
     runGameThreadQueue();
     if (RefPtr<GLView> view = view_)
         view->dispatchQueuedEvents(*eventDispatcher_);
@@ -188,6 +192,7 @@ void Director::mainLoop(float dt)
     if (drawHandler_)
         drawHandler_(runningScene_.get());
     AutoreleasePool::instance().drain();
+    store->endFrame();
 }
 
 void Director::pause()

@@ -8,7 +8,8 @@
 //      timers in scheduling order;
 //   4. scene changes asked for since the last frame (replace, push, pop), applied in the order asked;
 //   5. drawing, when a draw handler is installed;
-//   6. the autorelease pool is drained.
+//   6. the autorelease pool is drained;
+//   7. the store commits what the frame flushed (UserDefault::endFrame), at most once.
 // Game thread only, except runOnGameThread.
 #include "platform/base/Ref.h"
 #include "platform/base/RefPtr.h"

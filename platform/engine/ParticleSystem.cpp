@@ -1,6 +1,7 @@
 #include "platform/engine/ParticleSystem.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/NumberConversion.h"
 #include "platform/base/Random.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/Texture2D.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace eng {
 namespace {
@@ -37,7 +39,43 @@ float num(const ValueMap& map, const char* key, float fallback = 0)
     return v.isNull() ? fallback : v.asFloat();
 }
 
+// More than any effect draws; a file asking for more is clamped rather than allowed to exhaust memory.
+constexpr int kMaxParticlesFromFile = 10000;
+
+// The blend factors OpenGL ES 2 knows.
+bool isBlendFactor(double v)
+{
+    constexpr double kFactors[] = {0,      1,      0x0300, 0x0301, 0x0302, 0x0303, 0x0304, 0x0305,
+                                   0x0306, 0x0307, 0x0308, 0x8001, 0x8002, 0x8003, 0x8004};
+    return std::find(std::begin(kFactors), std::end(kFactors), v) != std::end(kFactors);
+}
+
 } // namespace
+
+// A count from the file: within [0, kMaxParticlesFromFile], logged when the file asks for something else.
+int ParticleSystem::particleCountFrom(const ValueMap& d) const
+{
+    const double asked = lookup(d, "maxParticles").asDouble();
+    const int count = clampToInt(asked, 0, kMaxParticlesFromFile);
+    if (double(count) != asked)
+        logTagged(LogPriority::Warn, "particle", "particle file \"%s\": maxParticles %g is out of range; using %d",
+                  plistFile_.c_str(), asked, count);
+    return count;
+}
+
+// A blend factor from the file, or `fallback` (logged) when the value is none OpenGL knows.
+uint32_t ParticleSystem::blendFactorFrom(const ValueMap& d, const char* key, uint32_t fallback) const
+{
+    const Value& v = lookup(d, key);
+    if (v.isNull())
+        return fallback;
+    const double asked = v.asDouble();
+    if (isBlendFactor(asked))
+        return uint32_t(asked);
+    logTagged(LogPriority::Warn, "particle", "particle file \"%s\": %s %g is not a blend factor; using %u",
+              plistFile_.c_str(), key, asked, fallback);
+    return fallback;
+}
 
 ParticleSystem::ParticleSystem() = default;
 ParticleSystem::~ParticleSystem() = default;
@@ -76,12 +114,11 @@ bool ParticleSystem::initWithFile(const std::string& plistFile)
 
 bool ParticleSystem::initWithDictionary(const ValueMap& d, const std::string& dirname)
 {
-    const int maxParticles = int(num(d, "maxParticles"));
-    if (!initWithTotalParticles(maxParticles))
+    if (!initWithTotalParticles(particleCountFrom(d)))
         return false;
-    const int emitterType = int(num(d, "emitterType"));
+    const double emitterType = lookup(d, "emitterType").asDouble();
     if (emitterType != 0 && emitterType != 1) {
-        logTagged(LogPriority::Warn, "particle", "particle file \"%s\": unknown emitterType %d", plistFile_.c_str(),
+        logTagged(LogPriority::Warn, "particle", "particle file \"%s\": unknown emitterType %g", plistFile_.c_str(),
                   emitterType);
         return false;
     }
@@ -90,8 +127,8 @@ bool ParticleSystem::initWithDictionary(const ValueMap& d, const std::string& di
     angle_ = num(d, "angle");
     angleVar_ = num(d, "angleVariance");
     duration_ = num(d, "duration", DURATION_INFINITY);
-    blend_.src = uint32_t(num(d, "blendFuncSource", float(BlendFunc::ALPHA_PREMULTIPLIED.src)));
-    blend_.dst = uint32_t(num(d, "blendFuncDestination", float(BlendFunc::ALPHA_PREMULTIPLIED.dst)));
+    blend_.src = blendFactorFrom(d, "blendFuncSource", BlendFunc::ALPHA_PREMULTIPLIED.src);
+    blend_.dst = blendFactorFrom(d, "blendFuncDestination", BlendFunc::ALPHA_PREMULTIPLIED.dst);
     startColor_ = Color4F(num(d, "startColorRed"), num(d, "startColorGreen"), num(d, "startColorBlue"),
                           num(d, "startColorAlpha"));
     startColorVar_ = Color4F(num(d, "startColorVarianceRed"), num(d, "startColorVarianceGreen"),
@@ -277,8 +314,8 @@ void ParticleSystem::update(float dt)
         if (!isFull())
             emitCounter_ += dt;
         const int room = totalParticles_ - int(particles_.size());
-        const int due = int(std::floor(double(emitCounter_) * emissionRate_ + 1e-6));
-        const int emit = std::max(0, std::min(room, due));
+        // A tiny lifespan makes the rate huge: the count is clamped to the room before it becomes an int.
+        const int emit = clampToInt(std::floor(double(emitCounter_) * emissionRate_ + 1e-6), 0, std::max(0, room));
         for (int i = 0; i < emit; ++i)
             addParticle();
         emitCounter_ -= float(emit) / emissionRate_;

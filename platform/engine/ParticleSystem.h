@@ -150,6 +150,8 @@ protected:
 private:
     void addParticle();
     void updateBlendFunc();
+    int particleCountFrom(const ValueMap& d) const;
+    uint32_t blendFactorFrom(const ValueMap& d, const char* key, uint32_t fallback) const;
     Vec2 currentEmitterPosition() const;
 
     std::vector<Particle> particles_;

@@ -166,6 +166,12 @@ std::string FileUtils::getWritablePath() const
     return writablePath_;
 }
 
+std::string FileUtils::peekWritablePath() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return writablePath_.empty() ? defaultWritablePath() : writablePath_;
+}
+
 bool FileUtils::setWritablePath(const std::string& dir)
 {
     std::string path = withSlash(dir.empty() ? std::string("./") : dir);

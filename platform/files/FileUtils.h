@@ -34,6 +34,8 @@ public:
     // The directory for files the game writes; always ends with '/'. Unless set, it is
     // $XDG_DATA_HOME/tobble/ (or ~/.local/share/tobble/), created on first use.
     std::string getWritablePath() const;
+    // The directory getWritablePath gives, without creating it (for tools that only read).
+    std::string peekWritablePath() const;
     // Sets the writable directory (a trailing '/' is added) and creates it; returns false, logged, when it
     // cannot be created (the path is set all the same).
     bool setWritablePath(const std::string& dir);

@@ -12,7 +12,8 @@ namespace eng {
 
 class PlistReader {
 public:
-    // The whole list as one value, or nullopt when the bytes are not a property list.
+    // The whole list as one value, or nullopt when the bytes are not a property list, nest arrays and
+    // dictionaries more than 256 deep, or hold a dictionary key with a U+0000 in it.
     static std::optional<Value> parse(const char* data, std::size_t size);
 };
 

@@ -1,17 +1,80 @@
 #include "platform/render/Image.h"
 
 #include "platform/base/Log.h"
+#include "platform/files/FileUtils.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <cctype>
 #include <cstring>
+#include <fstream>
 
 namespace eng {
+namespace {
+
+// Larger than any texture the renderer takes; a file declaring more is refused before it is decoded.
+constexpr uint32_t kMaxImageSide = 8192;
+
+// The width and height a PNG's header declares; false when the file is no PNG (other formats are not looked at).
+bool pngHeaderSize(const std::string& path, uint32_t& width, uint32_t& height)
+{
+    unsigned char header[24] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header))
+        return false;
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(header, kSignature, sizeof kSignature) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0)
+        return false;
+    auto bigEndian = [&](int at) {
+        return uint32_t(header[at]) << 24 | uint32_t(header[at + 1]) << 16 | uint32_t(header[at + 2]) << 8 |
+               header[at + 3];
+    };
+    width = bigEndian(16);
+    height = bigEndian(20);
+    return true;
+}
+
+// An SDL stream that appends what is written to a byte vector, so an encoder never touches the disk.
+SDL_RWops* vectorWriter(std::vector<unsigned char>& out)
+{
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw)
+        return nullptr;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* ctx) -> Sint64 {
+        return Sint64(static_cast<std::vector<unsigned char>*>(ctx->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
+        // Only asking where the end is makes sense for an append-only stream.
+        const auto size = Sint64(static_cast<std::vector<unsigned char>*>(ctx->hidden.unknown.data1)->size());
+        return offset == 0 && whence != RW_SEEK_SET ? size : SDL_SetError("an image encoder cannot seek back");
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
+        auto* bytes = static_cast<std::vector<unsigned char>*>(ctx->hidden.unknown.data1);
+        const auto* from = static_cast<const unsigned char*>(data);
+        bytes->insert(bytes->end(), from, from + size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    return rw;
+}
+
+} // namespace
 
 bool Image::initWithImageFile(const std::string& path)
 {
+    uint32_t declaredWidth = 0, declaredHeight = 0;
+    if (pngHeaderSize(path, declaredWidth, declaredHeight) &&
+        (declaredWidth > kMaxImageSide || declaredHeight > kMaxImageSide)) {
+        logTagged(LogPriority::Warn, "image", "cannot load image \"%s\": it declares %ux%u pixels, more than %u a side",
+                  path.c_str(), declaredWidth, declaredHeight, kMaxImageSide);
+        return false;
+    }
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         logTagged(LogPriority::Warn, "image", "cannot load image \"%s\": %s", path.c_str(), IMG_GetError());
@@ -57,9 +120,17 @@ bool Image::saveToFile(const std::string& path, bool withAlpha) const
     const bool png = ext == ".png";
     SDL_Surface* out =
         withAlpha && png ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
-    const bool ok = out && (png ? IMG_SavePNG(out, path.c_str()) : IMG_SaveJPG(out, path.c_str(), 90)) == 0;
+    // Encoded in memory, then written beside the target and renamed over it: a full disk or a read-only
+    // directory leaves the earlier file whole and says so, never half a picture.
+    std::vector<unsigned char> encoded;
+    SDL_RWops* sink = out ? vectorWriter(encoded) : nullptr;
+    bool ok = sink && (png ? IMG_SavePNG_RW(out, sink, 0) : IMG_SaveJPG_RW(out, sink, 0, 90)) == 0;
+    if (sink)
+        SDL_RWclose(sink);
     if (!ok)
         logTagged(LogPriority::Warn, "image", "cannot save image \"%s\": %s", path.c_str(), IMG_GetError());
+    else
+        ok = FileUtils::getInstance()->writeDataToFile(encoded, path);
     if (out && out != surface)
         SDL_FreeSurface(out);
     SDL_FreeSurface(surface);

@@ -12,13 +12,14 @@ class Image : public Ref {
 public:
     Image() = default;
 
-    // Loads a PNG (or any format SDL2_image reads) from a full path; false and one log line on failure.
+    // Loads a PNG (or any format SDL2_image reads) from a full path; false and one log line on failure. A PNG
+    // declaring more than 8192 pixels a side is refused before it is decoded.
     bool initWithImageFile(const std::string& path);
     // Takes `width`×`height` RGBA8 pixels, top row first; false when the sizes don't match the data.
     bool initWithRawData(std::vector<uint8_t> rgba, int width, int height);
     // Writes the picture as PNG when `path` ends in ".png" (any case), else as JPEG (always without alpha);
-    // `withAlpha` false writes RGB only. Replaces an existing file. Returns false (and logs) when the file
-    // cannot be written.
+    // `withAlpha` false writes RGB only. Replaces an existing file whole (written beside it, then renamed), so a
+    // failed save leaves the old file as it was. Returns false (and logs) when the file cannot be written.
     bool saveToFile(const std::string& path, bool withAlpha = true) const;
 
     int getWidth() const { return width_; }

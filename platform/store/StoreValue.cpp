@@ -1,5 +1,7 @@
 #include "platform/store/StoreValue.h"
 
+#include "platform/base/NumberConversion.h"
+
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -15,36 +17,6 @@ std::string shortestText(T v)
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, res.ptr);
-}
-
-int truncateToInt(double d)
-{
-    if (std::isnan(d))
-        return 0;
-    if (d >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (d <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(d);
-}
-
-int atoiLike(const std::string& s)
-{
-    // strtol is atoi with defined overflow; clamp its long to int.
-    const long v = std::strtol(s.c_str(), nullptr, 10);
-    if (v > std::numeric_limits<int>::max())
-        return std::numeric_limits<int>::max();
-    if (v < std::numeric_limits<int>::min())
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
-
-float narrow(double d)
-{
-    // Out-of-range double-to-float is undefined; give the infinity it would round to.
-    if (std::isfinite(d) && std::fabs(d) > double(std::numeric_limits<float>::max()))
-        return d > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
-    return static_cast<float>(d);
 }
 
 } // namespace
@@ -141,8 +113,8 @@ int StoreValue::asInt(int def) const
     case Type::Bool:
     case Type::Int: return static_cast<int>(integer_);
     case Type::Float:
-    case Type::Double: return truncateToInt(real_);
-    case Type::String: return atoiLike(text_);
+    case Type::Double: return clampToInt(real_);
+    case Type::String: return parseIntClamped(text_);
     case Type::Corrupt: break;
     }
     return def;
@@ -154,7 +126,7 @@ float StoreValue::asFloat(float def) const
     case Type::Bool:
     case Type::Int: return static_cast<float>(integer_);
     case Type::Float:
-    case Type::Double: return narrow(real_);
+    case Type::Double: return narrowToFloat(real_);
     case Type::String: return std::strtof(text_.c_str(), nullptr);
     case Type::Corrupt: break;
     }

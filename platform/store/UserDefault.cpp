@@ -15,6 +15,10 @@
 #include <limits>
 #include <system_error>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+
 namespace eng {
 namespace {
 
@@ -80,7 +84,14 @@ StoreValue rowValue(sqlite3_stmt* row)
     return StoreValue::corrupt(std::move(typeName), std::move(text));
 }
 
-void flushAtExit() { UserDefault::getInstance()->flush(); }
+// One row of dump(): a corrupt value shows the text the file held.
+StoreEntry entryOf(const std::string& key, const StoreValue& value)
+{
+    return {key, value.typeName(), value.isCorrupt() ? value.text() : value.asString("")};
+}
+
+// The commit cannot wait for a frame's end that will never come.
+void flushAtExit() { UserDefault::getInstance()->checkpoint(); }
 
 } // namespace
 
@@ -247,18 +258,50 @@ bool UserDefault::writeLocked(const std::string& key, const StoreValue* value)
     return rc == SQLITE_DONE;
 }
 
-bool UserDefault::flushLocked()
+namespace {
+
+// While flushes keep failing, at most one log line in this many seconds.
+constexpr auto kFailureLogInterval = std::chrono::seconds(10);
+
+bool stepDone(sqlite3_stmt* stmt)
+{
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    return rc == SQLITE_DONE;
+}
+
+} // namespace
+
+void UserDefault::reportFlushFailureLocked(const char* why)
+{
+    ++failedFlushes_;
+    ++unreportedFailures_;
+    const auto now = std::chrono::steady_clock::now();
+    if (failedFlushes_ > 1 && now - lastFailureLog_ < kFailureLogInterval)
+        return;
+    const std::string where = path_.empty() ? std::string() : " to " + path_;
+    if (unreportedFailures_ > 1)
+        logTagged(LogPriority::Warn, "store", "store not saved%s: %s (%d failed saves since the last report; the values are kept in memory)",
+                  where.c_str(), why, unreportedFailures_);
+    else
+        logTagged(LogPriority::Warn, "store", "store not saved%s: %s (the values are kept in memory)", where.c_str(), why);
+    unreportedFailures_ = 0;
+    lastFailureLog_ = now;
+}
+
+bool UserDefault::commitLocked()
 {
     if (pending_.empty())
         return true;
     if (!db_) {
-        if (!flushFailureLogged_)
-            logTagged(LogPriority::Warn, "store", "store not saved: no store file is open");
-        flushFailureLogged_ = true;
+        // Without a file no later save can succeed: the open said so, and one more line is enough.
+        if (failedFlushes_ == 0)
+            reportFlushFailureLocked("no store file is open");
+        else
+            ++failedFlushes_;
         return false;
     }
-    sqlite3* db = db_.get();
-    bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    bool ok = stepDone(begin_.get());
     for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
         const StoreValue* value = nullptr;
         if (it->second) {
@@ -268,18 +311,27 @@ bool UserDefault::flushLocked()
         ok = writeLocked(it->first, value);
     }
     if (ok)
-        ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        ok = stepDone(commit_.get());
     if (!ok) {
-        if (!flushFailureLogged_)
-            logTagged(LogPriority::Warn, "store", "store not saved to %s: %s", path_.c_str(), sqlite3_errmsg(db));
-        flushFailureLogged_ = true;
-        if (!sqlite3_get_autocommit(db))
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        const std::string why = sqlite3_errmsg(db_.get());
+        if (!sqlite3_get_autocommit(db_.get()))
+            stepDone(rollback_.get());
+        reportFlushFailureLocked(why.c_str());
         return false;
     }
-    flushFailureLogged_ = false;
+    if (failedFlushes_ > 0)
+        logTagged(LogPriority::Info, "store", "store saved to %s again after %d failed saves", path_.c_str(),
+                  failedFlushes_);
+    failedFlushes_ = 0;
+    unreportedFailures_ = 0;
     pending_.clear();
     return true;
+}
+
+bool UserDefault::flushLocked()
+{
+    frameFlushed_ = false;
+    return commitLocked();
 }
 
 bool UserDefault::flush()
@@ -287,7 +339,37 @@ bool UserDefault::flush()
     std::lock_guard<std::mutex> lock(mutex_);
     if (!opened_)
         return true;
+    if (frameThread_ != std::thread::id() && frameThread_ == std::this_thread::get_id()) {
+        frameFlushed_ = true;
+        return true;
+    }
     return flushLocked();
+}
+
+bool UserDefault::checkpoint()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!opened_)
+        return true;
+    const bool ok = flushLocked();
+    if (db_ && sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+        logTagged(LogPriority::Warn, "store", "cannot fold the write-ahead log of %s: %s", path_.c_str(),
+                  sqlite3_errmsg(db_.get()));
+    return ok;
+}
+
+void UserDefault::beginFrame()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    frameThread_ = std::this_thread::get_id();
+}
+
+void UserDefault::endFrame()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    frameThread_ = std::thread::id();
+    if (opened_ && frameFlushed_)
+        flushLocked();
 }
 
 std::vector<StoreEntry> UserDefault::dump()
@@ -297,7 +379,7 @@ std::vector<StoreEntry> UserDefault::dump()
     std::vector<StoreEntry> out;
     out.reserve(values_.size());
     for (const auto& [key, value] : values_)
-        out.push_back({key, value.typeName(), value.isCorrupt() ? value.text() : value.asString("")});
+        out.push_back(entryOf(key, value));
     return out;
 }
 
@@ -332,14 +414,20 @@ void UserDefault::closeLocked()
 {
     if (opened_)
         flushLocked();
+    checkpointer_.stop();
     upsert_.reset();
     erase_.reset();
+    begin_.reset();
+    commit_.reset();
+    rollback_.reset();
     db_.reset();
     values_.clear();
     pending_.clear();
     warned_.clear();
     opened_ = false;
-    flushFailureLogged_ = false;
+    frameFlushed_ = false;
+    failedFlushes_ = 0;
+    unreportedFailures_ = 0;
     path_.clear();
 }
 
@@ -349,6 +437,101 @@ struct Opened {
     OpenResult result;
     std::string why;
 };
+
+// The write-ahead log of a ~12 KB store stays small enough for a nearly full disk: past this many pages the
+// checkpointer folds it into the file in the background ...
+constexpr int kCheckpointPages = 16;
+// ... and past this many (the checkpointer fell behind) the commit folds it itself.
+constexpr int kForcedCheckpointPages = 64;
+
+// SQLite's own answer for a statement that failed, as text.
+std::string errorOf(sqlite3* db, int rc) { return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc); }
+
+bool prepare(sqlite3* db, const char* sql, unsigned flags, sqlite3_stmt** stmt)
+{
+    return sqlite3_prepare_v3(db, sql, -1, flags, stmt, nullptr) == SQLITE_OK;
+}
+
+// What the file's schema says: the store's table with its three columns, a database that is empty (a new
+// file), or a database of something else.
+enum class Schema { Store, Empty, Other, Unreadable };
+
+Schema schemaOf(sqlite3* db, int& rc)
+{
+    sqlite3_stmt* raw = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT count(*), sum(type = 'table' AND name = 'store') FROM sqlite_master", -1, &raw,
+                            nullptr);
+    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> stmt(raw, &sqlite3_finalize);
+    if (rc != SQLITE_OK)
+        return Schema::Unreadable;
+    rc = sqlite3_step(raw);
+    if (rc != SQLITE_ROW)
+        return Schema::Unreadable;
+    rc = SQLITE_OK;
+    if (sqlite3_column_int64(raw, 0) == 0)
+        return Schema::Empty;
+    if (sqlite3_column_int64(raw, 1) == 0)
+        return Schema::Other;
+    // A table called "store" that lacks a column the store reads and writes is someone else's table.
+    for (const char* column : {"key", "type", "value"})
+        if (sqlite3_table_column_metadata(db, nullptr, "store", column, nullptr, nullptr, nullptr, nullptr, nullptr) !=
+            SQLITE_OK)
+            return Schema::Other;
+    return Schema::Store;
+}
+
+// Reads every row of an open store into `values`; an SQLite result code.
+int readRows(sqlite3* db, std::map<std::string, StoreValue, std::less<>>& values)
+{
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM store", -1, &raw, nullptr);
+    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> select(raw, &sqlite3_finalize);
+    while (rc == SQLITE_OK) {
+        const int step = sqlite3_step(raw);
+        if (step == SQLITE_DONE)
+            break;
+        if (step != SQLITE_ROW)
+            return step;
+        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+        if (!keyText)
+            continue;
+        std::string key(keyText, size_t(sqlite3_column_bytes(raw, 0)));
+        values.insert_or_assign(std::move(key), rowValue(raw));
+    }
+    return rc;
+}
+
+// `path`.broken, or the first of `path`.broken.1, .2, ... that no file (nor its log) takes.
+std::string asideName(const std::string& path)
+{
+    std::error_code ec;
+    auto taken = [&](const std::string& name) {
+        return std::filesystem::exists(name, ec) || std::filesystem::exists(name + "-wal", ec);
+    };
+    std::string name = path + ".broken";
+    for (int n = 1; taken(name); ++n)
+        name = path + ".broken." + std::to_string(n);
+    return name;
+}
+
+// Moves a broken store (and its log files) aside; false with the reason when the file cannot be moved.
+bool moveAside(const std::string& path, const std::string& aside, std::string& why)
+{
+    // A plain rename would replace a file that appeared since the name was chosen.
+    int rc = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+    if (rc != 0 && (errno == EINVAL || errno == ENOSYS))
+        rc = std::rename(path.c_str(), aside.c_str());   // a file system without the no-replace flag
+    if (rc != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code ignored;
+        if (std::filesystem::exists(path + suffix, ignored))
+            std::filesystem::rename(path + suffix, aside + suffix, ignored);
+    }
+    return true;
+}
 
 } // namespace
 
@@ -369,54 +552,57 @@ bool UserDefault::openLocked(const std::string& path)
                                  nullptr);
         db_.reset(raw);
         if (rc != SQLITE_OK) {
-            Opened failed{OpenResult::Failed, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)};
+            Opened failed{OpenResult::Failed, errorOf(raw, rc)};
             db_.reset();
             return failed;
         }
         sqlite3_extended_result_codes(raw, 1);
         sqlite3_busy_timeout(raw, 5000);
-        // WAL + NORMAL: a commit is in the log file when it returns, which a killed process cannot undo.
-        const char* setup =
-            "PRAGMA journal_mode=WAL;"
-            "PRAGMA synchronous=NORMAL;"
-            "CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);";
-        rc = sqlite3_exec(raw, setup, nullptr, nullptr, nullptr);
-        if (rc == SQLITE_OK) {
+        bool notAStore = false;
+        const Schema schema = schemaOf(raw, rc);
+        if (schema == Schema::Other)
+            notAStore = true;
+        // WAL + NORMAL: a commit is in the log file when it returns, which a killed process cannot undo. The
+        // log is folded into the file every few pages (see onWalCommit) and cut back after each fold.
+        if (rc == SQLITE_OK && !notAStore) {
+            const std::string setup = std::string("PRAGMA journal_mode=WAL;"
+                                                  "PRAGMA synchronous=NORMAL;"
+                                                  "PRAGMA journal_size_limit=65536;") +
+                                      (schema == Schema::Empty ? "CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY "
+                                                                 "KEY NOT NULL, type TEXT NOT NULL, value);"
+                                                               : "");
+            rc = sqlite3_exec(raw, setup.c_str(), nullptr, nullptr, nullptr);
+        }
+        struct Statement {
+            const char* sql;
+            std::unique_ptr<sqlite3_stmt, StmtFinalizer>* slot;
+        };
+        const Statement statements[] = {
+            {"INSERT OR REPLACE INTO store(key, type, value) VALUES(?1, ?2, ?3)", &upsert_},
+            {"DELETE FROM store WHERE key = ?1", &erase_},
+            {"BEGIN IMMEDIATE", &begin_},
+            {"COMMIT", &commit_},
+            {"ROLLBACK", &rollback_},
+        };
+        for (const Statement& statement : statements) {
+            if (rc != SQLITE_OK || notAStore)
+                break;
             sqlite3_stmt* stmt = nullptr;
-            rc = sqlite3_prepare_v3(raw, "INSERT OR REPLACE INTO store(key, type, value) VALUES(?1, ?2, ?3)", -1,
-                                    SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
-            upsert_.reset(stmt);
+            if (!prepare(raw, statement.sql, SQLITE_PREPARE_PERSISTENT, &stmt))
+                rc = sqlite3_errcode(raw);
+            statement.slot->reset(stmt);
         }
-        if (rc == SQLITE_OK) {
-            sqlite3_stmt* stmt = nullptr;
-            rc = sqlite3_prepare_v3(raw, "DELETE FROM store WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &stmt,
-                                    nullptr);
-            erase_.reset(stmt);
-        }
-        if (rc == SQLITE_OK) {
-            sqlite3_stmt* select = nullptr;
-            rc = sqlite3_prepare_v2(raw, "SELECT key, type, value FROM store", -1, &select, nullptr);
-            std::unique_ptr<sqlite3_stmt, StmtFinalizer> guard(select);
-            while (rc == SQLITE_OK) {
-                const int step = sqlite3_step(select);
-                if (step == SQLITE_DONE)
-                    break;
-                if (step != SQLITE_ROW) {
-                    rc = step;
-                    break;
-                }
-                const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-                if (!keyText)
-                    continue;
-                std::string key(keyText, size_t(sqlite3_column_bytes(select, 0)));
-                values_.insert_or_assign(std::move(key), rowValue(select));
-            }
-        }
-        if (rc == SQLITE_OK)
+        if (rc == SQLITE_OK && !notAStore)
+            rc = readRows(raw, values_);
+        if (rc == SQLITE_OK && !notAStore) {
+            sqlite3_wal_hook(raw, &UserDefault::onWalCommit, this);
+            checkpointer_.start(path);
             return {OpenResult::Ok, ""};
-        Opened failed{isBrokenFileError(rc) ? OpenResult::Broken : OpenResult::Failed, sqlite3_errmsg(raw)};
-        upsert_.reset();
-        erase_.reset();
+        }
+        Opened failed{isBrokenFileError(rc) || notAStore ? OpenResult::Broken : OpenResult::Failed,
+                      notAStore ? std::string("a database without the store's table") : errorOf(raw, rc)};
+        for (auto* slot : {&upsert_, &erase_, &begin_, &commit_, &rollback_})
+            slot->reset();
         db_.reset();
         values_.clear();
         return failed;
@@ -427,12 +613,14 @@ bool UserDefault::openLocked(const std::string& path)
         return true;
     if (first.result == OpenResult::Broken) {
         // A store that cannot be read would lose every later write too: keep it for inspection, start anew.
-        const std::string aside = path + ".broken";
-        std::error_code ec;
-        std::filesystem::rename(path, aside, ec);
-        for (const char* suffix : {"-wal", "-shm"}) {
-            std::error_code ignored;
-            std::filesystem::rename(path + suffix, aside + suffix, ignored);
+        const std::string aside = asideName(path);
+        std::string why;
+        if (!moveAside(path, aside, why)) {
+            logTagged(LogPriority::Warn, "store",
+                      "store %s is not readable (%s) and cannot be moved to %s (%s); values are kept in memory only",
+                      path.c_str(), first.why.c_str(), aside.c_str(), why.c_str());
+            path_.clear();
+            return false;
         }
         logTagged(LogPriority::Warn, "store", "store %s is not readable (%s); moved it to %s and started a new one",
                   path.c_str(), first.why.c_str(), aside.c_str());
@@ -445,6 +633,44 @@ bool UserDefault::openLocked(const std::string& path)
               first.why.c_str());
     path_.clear();
     return false;
+}
+
+int UserDefault::onWalCommit(void* self, sqlite3* db, const char*, int pages)
+{
+    auto* store = static_cast<UserDefault*>(self);
+    if (pages >= kForcedCheckpointPages) {
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (pages >= kCheckpointPages) {
+        store->checkpointer_.request();
+    }
+    return SQLITE_OK;
+}
+
+bool UserDefault::readFile(const std::string& path, std::vector<StoreEntry>& out, std::string& why)
+{
+    out.clear();
+    sqlite3* raw = nullptr;
+    // Read-only and never created: a dump must leave the user's files as they are.
+    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::unique_ptr<sqlite3, DbCloser> db(raw);
+    std::map<std::string, StoreValue, std::less<>> values;
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(raw, 5000);
+        const Schema schema = schemaOf(raw, rc);
+        if (rc == SQLITE_OK && schema != Schema::Store) {
+            why = schema == Schema::Empty ? "an empty database" : "a database without the store's table";
+            return false;
+        }
+    }
+    if (rc == SQLITE_OK)
+        rc = readRows(raw, values);
+    if (rc != SQLITE_OK) {
+        why = errorOf(raw, rc);
+        return false;
+    }
+    for (const auto& [key, value] : values)
+        out.push_back(entryOf(key, value));
+    return true;
 }
 
 } // namespace eng

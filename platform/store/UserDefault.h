@@ -1,15 +1,25 @@
 #pragma once
 // The persisted key-value store: typed values by text key, kept in one SQLite file ("UserDefault.sqlite" in
-// the writable directory, WAL mode). Sets are seen by reads at once and reach the disk at flush(); a flush is
-// one transaction, so a killed process leaves every earlier flush intact and never a half-written store.
+// the writable directory, WAL mode). Sets are seen by reads at once and reach the disk at flush(); a commit is
+// one transaction, so a killed process leaves every earlier commit intact and never a half-written store.
+//
+// The game flushes after every set, many times a frame. Between beginFrame() and endFrame() (the director's
+// frame) a flush on the frame's thread only marks the changes for the commit that endFrame() makes, so a frame
+// costs at most one transaction and a kill loses at most that frame. A flush from any other thread (the host's
+// entry points), outside a frame, at exit or through checkpoint() commits at once. The write-ahead log is
+// folded into the main file every few pages, in the background, so it stays small on a nearly full disk.
+//
 // Every method is safe from any thread (one mutex): the host's entry points write while the game reads.
 #include "platform/store/StoreValue.h"
+#include "platform/store/WalCheckpointer.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct sqlite3;
@@ -53,22 +63,38 @@ public:
     // Removes the key (reads give the default again); on disk after flush().
     void deleteValueForKey(const std::string& key);
 
-    // Commits every set and delete since the last flush in one transaction. Returns false, logged, when the
-    // file cannot be written (the changes stay pending and the next flush tries again).
+    // Commits every set and delete since the last commit in one transaction; inside a frame on the frame's
+    // thread the commit waits for endFrame() and this returns true. Returns false when the file cannot be
+    // written: the changes stay in memory and the next flush tries again. Failures are logged, at most one
+    // line every few seconds while they last, and the first commit that succeeds again says so.
     bool flush();
+    // Commits at once (inside a frame too), then folds the write-ahead log into the store file and empties
+    // it: for the game going to the background, where it may be killed without notice. False as flush().
+    bool checkpoint();
+
+    // Opens the frame of the calling thread: its flushes wait for endFrame(). The director calls both.
+    void beginFrame();
+    // Closes the frame: one commit when the frame flushed changes, none otherwise.
+    void endFrame();
 
     // Every key with its type and value, sorted by key (byte order); pending changes included.
     std::vector<StoreEntry> dump();
 
     // Flushes and closes the current file, then opens (creating if needed) the store at `path`. A file that is
-    // not a readable store is moved aside to `path`.broken (logged) and a fresh store is made. Returns false,
-    // logged, when no file can be opened: the store then works in memory only.
+    // not a readable store (not SQLite, damaged, or a database without the store's table) is moved aside to
+    // `path`.broken, or .broken.1, .broken.2, ... when that name is taken (an earlier file is never
+    // overwritten), logged, and a fresh store is made. Returns false, logged, when no file can be opened or a
+    // broken one cannot be moved: the store then works in memory only.
     bool open(const std::string& path);
     // Flushes and closes the file; the next call of any other method reopens the store from the writable
     // directory (a simulated relaunch).
     void close();
     // The file in use ("" while closed or in memory only).
     std::string getFilePath();
+
+    // Reads the store file at `path` without changing any file (nothing is created, moved or written): every
+    // key as dump() gives it. False, with the reason in `why`, when the file is not a readable store.
+    static bool readFile(const std::string& path, std::vector<StoreEntry>& out, std::string& why);
 
 private:
     UserDefault() = default;
@@ -77,6 +103,9 @@ private:
     bool openLocked(const std::string& path);
     void closeLocked();
     bool flushLocked();
+    bool commitLocked();
+    static int onWalCommit(void* self, sqlite3* db, const char* name, int pages);
+    void reportFlushFailureLocked(const char* why);
     const StoreValue* findLocked(const std::string& key);
     void setLocked(const std::string& key, StoreValue value);
     bool writeLocked(const std::string& key, const StoreValue* value);
@@ -89,10 +118,18 @@ private:
     std::unique_ptr<sqlite3, DbCloser> db_;                  // declared before the statements: closed last
     std::unique_ptr<sqlite3_stmt, StmtFinalizer> upsert_;
     std::unique_ptr<sqlite3_stmt, StmtFinalizer> erase_;
+    std::unique_ptr<sqlite3_stmt, StmtFinalizer> begin_;
+    std::unique_ptr<sqlite3_stmt, StmtFinalizer> commit_;
+    std::unique_ptr<sqlite3_stmt, StmtFinalizer> rollback_;
     std::map<std::string, StoreValue, std::less<>> values_;
     std::map<std::string, bool, std::less<>> pending_;   // key -> true: write it, false: delete it
     std::set<std::string, std::less<>> warned_;          // corrupt keys already logged
-    bool flushFailureLogged_ = false;
+    std::thread::id frameThread_;   // the thread inside beginFrame()/endFrame(); none outside a frame
+    bool frameFlushed_ = false;     // a flush waits for the frame's end
+    int failedFlushes_ = 0;         // failed commits since the last one that succeeded
+    int unreportedFailures_ = 0;    // of those, failures not yet in the log
+    std::chrono::steady_clock::time_point lastFailureLog_{};
+    WalCheckpointer checkpointer_;   // keeps the write-ahead log small without the frame waiting for the disk
 };
 
 } // namespace eng

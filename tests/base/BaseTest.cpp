@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 struct Probe : eng::Ref {
@@ -66,6 +69,34 @@ TEST(Value, ScalarsConvertLikeTheStoreReadsText)
     EXPECT_TRUE(eng::Value(true).asBool());
     EXPECT_EQ(eng::Value(3).asString(), "3");
     EXPECT_TRUE(eng::Value().asValueMap().empty());
+}
+
+TEST(Value, NumbersOutsideTheTargetRangeClampInsteadOfOverflowing)
+{
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        eng::Value value;
+        int asInt;
+    };
+    const Case kCases[] = {
+        {eng::Value(1e30), kMax},
+        {eng::Value(-1e30), kMin},
+        {eng::Value(std::nan("")), 0},
+        {eng::Value(float(inf)), kMax},
+        {eng::Value(-2.9), -2},
+        {eng::Value(2147483647.5), kMax},
+        {eng::Value("99999999999999999999"), kMax},
+        {eng::Value("-99999999999"), kMin},
+        {eng::Value("  42 apples"), 42},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.value.asString());
+        EXPECT_EQ(c.value.asInt(), c.asInt);
+    }
+    EXPECT_EQ(eng::Value(1e300).asFloat(), float(inf));
+    EXPECT_EQ(eng::Value(-1e300).asFloat(), -float(inf));
+    EXPECT_EQ(eng::Value(0.5).asFloat(), 0.5f);
 }
 
 } // namespace

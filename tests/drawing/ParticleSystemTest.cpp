@@ -101,6 +101,51 @@ TEST_F(ParticleTest, BadFilesGiveNullptrAndALogLine)
     EXPECT_TRUE(log.contains("gone.png"));
 }
 
+TEST_F(ParticleTest, OutOfRangeNumbersAreClampedAndLogged)
+{
+    struct Case {
+        const char* what;
+        Keys keys;
+        int total;            // -1: the file is refused
+        const char* logged;
+        BlendFunc blend;
+    } const cases[] = {
+        {"two billion particles", {{"maxParticles", "2000000000"}}, 10000, "maxParticles", BlendFunc::ADDITIVE},
+        {"1e30 particles", {{"maxParticles", "1e30"}}, 10000, "maxParticles", BlendFunc::ADDITIVE},
+        {"negative particles", {{"maxParticles", "-5"}}, 0, "maxParticles", BlendFunc::ADDITIVE},
+        {"a fraction of a particle", {{"maxParticles", "2.5"}}, 2, "maxParticles", BlendFunc::ADDITIVE},
+        {"emitter type NaN", {{"emitterType", "nan"}}, -1, "emitterType", BlendFunc::ADDITIVE},
+        {"emitter type 1e30", {{"emitterType", "1e30"}}, -1, "emitterType", BlendFunc::ADDITIVE},
+        {"blend factors out of range",
+         {{"blendFuncSource", "1e30"}, {"blendFuncDestination", "-1"}},
+         20,
+         "blendFuncDestination",
+         BlendFunc::ALPHA_NON_PREMULTIPLIED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        ParticleSystemQuad* p = ParticleSystemQuad::create(writePlist("range.plist", c.keys));
+        EXPECT_TRUE(log.contains(c.logged));
+        if (c.total < 0) {
+            EXPECT_EQ(p, nullptr);
+            continue;
+        }
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->getTotalParticles(), c.total);
+        EXPECT_EQ(p->getBlendFunc(), c.blend);
+    }
+
+    // A lifespan so short the emission rate passes any int: the system fills to its capacity and no further.
+    ParticleSystemQuad* burst =
+        ParticleSystemQuad::create(writePlist("burst.plist", {{"maxParticles", "50"}, {"particleLifespan", "1e-30"}}));
+    ASSERT_NE(burst, nullptr);
+    run(burst);
+    frames(3);
+    EXPECT_LE(burst->getParticleCount(), 50);
+    director()->reset();
+}
+
 TEST_F(ParticleTest, EmitsAtItsRateUpToItsCapacity)
 {
     struct Case {

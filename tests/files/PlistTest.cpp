@@ -107,6 +107,57 @@ TEST_F(PlistTest, ArrayRootReadsAsVector)
     EXPECT_EQ(vec[1].asDouble(), 2.5);
 }
 
+// An XML list whose root dictionary holds arrays nested `depth` deep.
+std::string nestedXml(int depth)
+{
+    std::string xml = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>k</key>";
+    for (int i = 0; i < depth; ++i)
+        xml += "<array>";
+    for (int i = 0; i < depth; ++i)
+        xml += "</array>";
+    return xml + "</dict></plist>";
+}
+
+// A binary list of one dictionary {key: true}; `key` is a string object as stored (marker byte and contents).
+std::string binaryWithKey(const std::string& key)
+{
+    std::string out = "bplist00";
+    const char offsets[3] = {8, 11, char(11 + key.size())};
+    out += std::string("\xd1\x01\x02", 3);   // object 0: a dictionary, key object 1, value object 2
+    out += key;                                 // object 1
+    out += '\x09';                              // object 2: true
+    const auto table = char(out.size());
+    out.append(offsets, 3);
+    std::string trailer(32, '\0');
+    trailer[6] = 1;         // offset width
+    trailer[7] = 1;         // object reference width
+    trailer[15] = 3;        // objects
+    trailer[31] = table;    // where the offset table starts
+    return out + trailer;
+}
+
+TEST_F(PlistTest, NestingAndKeysWithinReasonRead)
+{
+    // 200 levels, deeper than any real file, still read.
+    const std::string xml = nestedXml(200);
+    const eng::ValueMap deep = eng::FileUtils::getValueMapFromData(xml.data(), xml.size());
+    ASSERT_EQ(deep.count("k"), 1u);
+    const eng::Value* v = &deep.at("k");
+    int depth = 0;
+    while (v->getType() == eng::Value::Type::Vector && !v->asValueVector().empty()) {
+        v = &v->asValueVector()[0];
+        ++depth;
+    }
+    EXPECT_EQ(depth, 199);
+
+    for (const std::string& key : {std::string("\x62\x00\x61\x00\x62", 5), std::string("\x52\x61\x62", 3)}) {
+        const std::string bin = binaryWithKey(key);
+        const eng::ValueMap map = eng::FileUtils::getValueMapFromData(bin.data(), bin.size());
+        ASSERT_EQ(map.count("ab"), 1u);
+        EXPECT_TRUE(map.at("ab").asBool());
+    }
+}
+
 TEST_F(PlistTest, BadListsGiveEmptyResultAndOneLineNamingTheFile)
 {
     const std::string good(kGoodXml);
@@ -119,6 +170,9 @@ TEST_F(PlistTest, BadListsGiveEmptyResultAndOneLineNamingTheFile)
          "<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>", true},
         {"root is a map, an array was asked", "map-root.plist", good, false},
         {"missing file", "missing.plist", "", true},
+        {"nested 50,000 deep", "deep.plist", nestedXml(50000), true},
+        {"UTF-16 key with a U+0000", "nul-utf16-key.plist", binaryWithKey(std::string("\x62\x00\x61\x00\x00", 5)), true},
+        {"ASCII key with a NUL", "nul-ascii-key.plist", binaryWithKey(std::string("\x52\x61\x00", 3)), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,8 @@
 // The background and foreground hooks: engine, effects, music and, while the rhyme player is open, its video.
 #include "FrameFixture.h"
 
+#include <filesystem>
+
 #include "platform/engine/DelayTime.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/MoveBy.h"
@@ -113,4 +115,28 @@ TEST_F(LifecycleTest, ForegroundWithEffectsSwitchedOffLeavesTheirVolumeAtZero)
     app()->applicationWillEnterForeground();
     EXPECT_FLOAT_EQ(eng::SimpleAudioEngine::getInstance()->getEffectsVolume(), 0);
     EXPECT_FLOAT_EQ(eng::SimpleAudioEngine::getInstance()->getBackgroundMusicVolume(), 1);
+}
+
+TEST_F(LifecycleTest, BackgroundPutsEverySetIntoTheStoreFileItself)
+{
+    // Inside a frame, as a button's handler would: the flush waits for the frame's end, which a game sent to
+    // the background (and perhaps killed there) may never reach.
+    store()->beginFrame();
+    store()->setIntegerForKey("LastMinute", 42);
+    store()->flush();
+    app()->applicationDidEnterBackground();
+    store()->endFrame();
+    const std::string path = store()->getFilePath();
+    std::error_code ec;
+    const auto walSize = std::filesystem::file_size(path + "-wal", ec);
+    EXPECT_EQ(ec ? 0 : walSize, 0u) << "the write-ahead log is folded in and emptied";
+
+    // A copy of the main file alone holds the value.
+    const std::string copy = path + ".copy";
+    std::filesystem::copy_file(path, copy);
+    store()->close();
+    ASSERT_TRUE(store()->open(copy));
+    EXPECT_EQ(store()->getIntegerForKey("LastMinute"), 42);
+    store()->close();
+    ASSERT_TRUE(store()->open(path));
 }

@@ -5,6 +5,8 @@
 #include "minigames/PaintView.h"
 #include "platform/engine/Label.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 using hub_test::HubTest;
@@ -145,6 +147,54 @@ TEST_F(HubTest, TickLowersEachMeterOnItsOwnPeriodAndStoresIt)
     EXPECT_FLOAT_EQ(meter(hud, 115), 54);
     EXPECT_FLOAT_EQ(meter(hud, 116), 55);
     EXPECT_FLOAT_EQ(meter(hud, 117), 57);
+}
+
+// The store file as another process sees it: the committed value of a float key, and a counter that moves
+// with every commit.
+class StoreFileView {
+public:
+    explicit StoreFileView(const std::string& path) { sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr); }
+    ~StoreFileView() { sqlite3_close(db_); }
+    long long commits() { return query("PRAGMA data_version", nullptr); }
+    double committed(const std::string& key) { return double(query("SELECT value FROM store WHERE key = ?1", &key)); }
+
+private:
+    long long query(const char* sql, const std::string* key)
+    {
+        sqlite3_stmt* stmt = nullptr;
+        long long out = -1;
+        if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) == SQLITE_OK) {
+            if (key)
+                sqlite3_bind_text(stmt, 1, key->c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(stmt) == SQLITE_ROW)
+                out = sqlite3_column_int64(stmt, 0);
+        }
+        sqlite3_finalize(stmt);
+        return out;
+    }
+    sqlite3* db_ = nullptr;
+};
+
+TEST_F(HubTest, TheHubsWritesReachTheDiskAtMostOnceAFrameAndAtTheFramesEnd)
+{
+    storeMeters(60);
+    showHub(1);
+    StoreFileView disk(store()->getFilePath());
+    int framesWithACommit = 0;
+    long long version = disk.commits();
+    for (int frame = 1; frame <= 26 * 60; ++frame) {
+        game().step(1);
+        const long long now = disk.commits();
+        framesWithACommit += now != version;
+        version = now;
+        // The food meter falls every 25 s: durable when the frame that lowers it ends.
+        if (frame == 25 * 60) {
+            ASSERT_EQ(disk.committed(viewKey(114)), 59) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(framesWithACommit, 0);
+    // One commit in the first frame, one per second of ticking: never eleven a frame, nor one a quiet frame.
+    EXPECT_LE(framesWithACommit, 1 + 26 + 1);
 }
 
 TEST_F(HubTest, EveryHubCountsFromZeroSoShortVisitsNeverLowerAMeter)

@@ -1,6 +1,7 @@
 // The title screen: its set-up, the sound switch, the play, language and share buttons (two of them single
 // points under the screen's 0.8 scale in y), the pet's and the sheep's taps, the title taps and the back key.
 #include "HubFixture.h"
+#include "files/MediaTestSupport.h"
 
 #include "hub/LanguageSelection.h"
 #include "hub/MainScreen.h"
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -174,6 +176,25 @@ TEST_F(TitleTest, ShareSavesTheScreenWithoutButtonsAsARgbPng)
     game().tap(62, 514.4f);
     game().stepSeconds(1);
     EXPECT_GT(std::filesystem::file_size(file), 10u);
+}
+
+TEST_F(TitleTest, APictureThatCannotBeSavedIsNotSharedAndTheOldOneStaysWhole)
+{
+    game().stepSeconds(2);
+    const std::string file = game().dataDir() + "Image_Save.png";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "an earlier picture";
+    game().clearRecords();
+    game().tap(62, 514.4f);
+    {
+        media_test::FileSizeLimit nearlyFull(4096);
+        game().stepSeconds(1.1);
+    }
+    EXPECT_EQ(game().hostCallCount("SaveImageAndroidJNI"), 0) << "the host is never asked to share a stale picture";
+    EXPECT_TRUE(game().logContains("nothing is shared"));
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "an earlier picture");
+    game().stepSeconds(1);
+    EXPECT_TRUE(inputOn()) << "the screen carries on";
 }
 
 TEST_F(TitleTest, PlayButtonTurnsInputOffAndLeavesForTheLoadingScreen)

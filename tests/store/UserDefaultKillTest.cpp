@@ -26,18 +26,32 @@ constexpr int kSlots = 40;
 // What iteration i of the writer leaves in slot i % kSlots: long enough to span database pages.
 std::string slotValue(int i) { return "iteration " + std::to_string(i) + " " + std::string(size_t(100 + (i * 37) % 3000), 'x'); }
 
-// The child: writes one batch per iteration (a slot, the counter, a float) and flushes it, then reports
-// the iteration on `fd`. Runs until killed; never returns into the test framework.
-[[noreturn]] void writer(const std::string& path, int fd)
+// How the writer makes each batch durable.
+enum class Batch {
+    Flush,   // sets, then one flush
+    Frame,   // a game frame: every set flushed at once, as the game does, committed at the frame's end
+};
+
+// The child: writes one batch per iteration (a slot, the counter, a float) and makes it durable, then
+// reports the iteration on `fd`. Runs until killed; never returns into the test framework.
+[[noreturn]] void writer(const std::string& path, int fd, Batch batch)
 {
     auto* store = eng::UserDefault::getInstance();
     if (!store->open(path))
         _exit(2);
     for (int i = store->getIntegerForKey("counter", -1) + 1;; ++i) {
+        if (batch == Batch::Frame)
+            store->beginFrame();
         store->setStringForKey("slot" + std::to_string(i % kSlots), slotValue(i));
+        if (batch == Batch::Frame && !store->flush())
+            _exit(3);
         store->setIntegerForKey("counter", i);
+        if (batch == Batch::Frame && !store->flush())
+            _exit(3);
         store->setFloatForKey("tenth", float(i) * 0.1f);
-        if (!store->flush())
+        if (batch == Batch::Frame)
+            store->endFrame();
+        else if (!store->flush())
             _exit(3);
         if (write(fd, &i, sizeof i) != sizeof i)
             _exit(4);
@@ -74,7 +88,9 @@ std::string integrityCheck(const std::string& path)
     return result;
 }
 
-TEST(UserDefaultKill, EveryFlushThatReturnedSurvivesSigkill)
+// Kills the writer eight times at random moments and checks, after each, that the store holds every batch
+// the writer reported as durable and nothing half-written.
+void killRounds(Batch batch)
 {
     ScratchDir scratch;
     const std::string path = scratch.dir() + "UserDefault.sqlite";
@@ -92,7 +108,7 @@ TEST(UserDefaultKill, EveryFlushThatReturnedSurvivesSigkill)
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             close(fds[0]);
-            writer(path, fds[1]);
+            writer(path, fds[1], batch);
         }
         close(fds[1]);
         // Round 0 kills the writer as it starts; the others once it has flushed, after a random pause.
@@ -125,6 +141,16 @@ TEST(UserDefaultKill, EveryFlushThatReturnedSurvivesSigkill)
         flushedBefore = counter;
     }
     EXPECT_GT(flushedBefore, 0) << "the writer should have flushed in later rounds";
+}
+
+TEST(UserDefaultKill, EveryFlushThatReturnedSurvivesSigkill)
+{
+    killRounds(Batch::Flush);
+}
+
+TEST(UserDefaultKill, EveryFrameThatEndedSurvivesSigkill)
+{
+    killRounds(Batch::Frame);
 }
 
 } // namespace

@@ -15,6 +15,10 @@
 #include <limits>
 #include <thread>
 
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using media_test::LogCapture;
@@ -270,18 +274,97 @@ TEST_F(UserDefaultTest, UnreadableStoredValuesGiveTheDefaultAndOneLineNamingTheK
     EXPECT_EQ(store_->getIntegerForKey("int as text"), 7);
 }
 
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 TEST_F(UserDefaultTest, AFileThatIsNotAStoreIsMovedAsideAndANewOneStarts)
 {
+    struct Case {
+        const char* what;
+        const char* sql;   // run on a fresh database; nullptr: the file is plain bytes
+    };
+    const Case kCases[] = {
+        {"not a database", nullptr},
+        {"another program's database", "CREATE TABLE settings(name TEXT, value TEXT); INSERT INTO settings VALUES('a', 'b');"},
+        {"a table named store with other columns", "CREATE TABLE store(id INTEGER PRIMARY KEY, data BLOB);"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        store_->close();
+        std::filesystem::remove(path_);
+        if (c.sql)
+            rawSql(c.sql);
+        else
+            std::ofstream(path_, std::ios::binary | std::ios::trunc) << std::string(8192, 'Z');
+        const std::string original = fileBytes(path_);
+        for (const auto& entry : std::filesystem::directory_iterator(scratch_.dir()))
+            if (entry.path().string().find(".broken") != std::string::npos)
+                std::filesystem::remove(entry.path());
+
+        LogCapture log;
+        ASSERT_TRUE(store_->open(path_));
+        EXPECT_EQ(store_->getFilePath(), path_);
+        EXPECT_EQ(log.count("moved it to " + path_ + ".broken and started a new one"), 1);
+        EXPECT_EQ(fileBytes(path_ + ".broken"), original) << "the moved file keeps its bytes";
+        store_->setBoolForKey("isAppLaunchOnce", true);
+        ASSERT_TRUE(store_->flush());
+        relaunch();
+        EXPECT_TRUE(store_->getBoolForKey("isAppLaunchOnce"));
+    }
+}
+
+TEST_F(UserDefaultTest, EachBrokenStoreGetsItsOwnNameAndNoneIsOverwritten)
+{
+    std::vector<std::string> originals;
+    for (int i = 0; i < 3; ++i) {
+        store_->close();
+        originals.push_back(std::string(4096, char('A' + i)));
+        std::ofstream(path_, std::ios::binary | std::ios::trunc) << originals.back();
+        LogCapture log;
+        ASSERT_TRUE(store_->open(path_));
+        EXPECT_EQ(log.count("moved it to"), 1);
+    }
+    EXPECT_EQ(fileBytes(path_ + ".broken"), originals[0]);
+    EXPECT_EQ(fileBytes(path_ + ".broken.1"), originals[1]);
+    EXPECT_EQ(fileBytes(path_ + ".broken.2"), originals[2]);
+}
+
+TEST_F(UserDefaultTest, ABrokenStoreThatCannotBeMovedIsLeftAloneAndSaidSo)
+{
+    // A read-only directory; root ignores the mode, so the check runs in a child that gives up root.
     store_->close();
-    std::ofstream(path_, std::ios::binary | std::ios::trunc) << std::string(8192, 'Z');
-    LogCapture log;
-    ASSERT_TRUE(store_->open(path_));
-    EXPECT_EQ(log.count(".broken"), 1);
-    EXPECT_TRUE(std::filesystem::exists(path_ + ".broken"));
-    store_->setBoolForKey("isAppLaunchOnce", true);
-    ASSERT_TRUE(store_->flush());
-    relaunch();
-    EXPECT_TRUE(store_->getBoolForKey("isAppLaunchOnce"));
+    const std::string dir = scratch_.dir() + "readonly/";
+    std::filesystem::create_directory(dir);
+    std::filesystem::permissions(scratch_.dir(), std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
+    const std::string path = dir + "UserDefault.sqlite";
+    std::ofstream(path, std::ios::binary) << std::string(4096, 'Z');
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                          std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                                          std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    std::filesystem::permissions(path, std::filesystem::perms::all);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(10);
+        LogCapture log;
+        const bool opened = store_->open(path);
+        const bool honest = log.count("cannot be moved to " + path + ".broken") == 1 && log.count("moved it to") == 0 &&
+                            log.count("kept in memory only") == 1;
+        store_->setIntegerForKey("LastHour", 3);
+        const bool inMemory = store_->getIntegerForKey("LastHour") == 3 && store_->getFilePath().empty();
+        _exit(opened ? 11 : !honest ? 12 : !inMemory ? 13 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "11: opened, 12: the log was wrong, 13: not in memory";
+    EXPECT_EQ(fileBytes(path), std::string(4096, 'Z'));
+    EXPECT_FALSE(std::filesystem::exists(path + ".broken"));
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
 }
 
 TEST_F(UserDefaultTest, WithoutAFileTheStoreWorksInMemory)

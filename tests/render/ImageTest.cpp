@@ -1,0 +1,95 @@
+// Picture files: sizes a header declares are checked before decoding, and a save never leaves half a file.
+#include "files/MediaTestSupport.h"
+
+#include "platform/render/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using media_test::FileSizeLimit;
+using media_test::LogCapture;
+using media_test::ScratchDir;
+
+std::string bytesOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Saves a picture of `side`×`side` pixels whose bytes hardly compress.
+bool saveNoise(int side, const std::string& path)
+{
+    std::vector<uint8_t> rgba(std::size_t(side) * side * 4);
+    uint32_t x = 12345;
+    for (auto& b : rgba) {
+        x = x * 1103515245u + 12345u;
+        b = uint8_t(x >> 24);
+    }
+    eng::Image image;
+    return image.initWithRawData(std::move(rgba), side, side) && image.saveToFile(path);
+}
+
+TEST(Image, APngDeclaringTooManyPixelsIsRefusedBeforeDecoding)
+{
+    ScratchDir scratch;
+    const std::string path = scratch.dir() + "small.png";
+    ASSERT_TRUE(saveNoise(4, path));
+    const std::string good = bytesOf(path);
+    {
+        eng::Image image;
+        EXPECT_TRUE(image.initWithImageFile(path));
+    }
+    struct Case {
+        uint32_t width, height;
+    };
+    const Case kCases[] = {{60000, 60000}, {8193, 4}, {4, 8193}, {0xffffffffu, 1}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        std::string bytes = good;
+        for (int i = 0; i < 4; ++i) {
+            bytes[16 + i] = char(c.width >> (24 - 8 * i));
+            bytes[20 + i] = char(c.height >> (24 - 8 * i));
+        }
+        const std::string huge = scratch.dir() + "huge.png";
+        std::ofstream(huge, std::ios::binary | std::ios::trunc) << bytes;
+        LogCapture log;
+        eng::Image image;
+        EXPECT_FALSE(image.initWithImageFile(huge));
+        EXPECT_EQ(log.count("more than 8192 a side"), 1);
+        EXPECT_EQ(image.getWidth(), 0);
+    }
+}
+
+TEST(Image, AFailedSaveLeavesTheEarlierFileWholeAndSaysSo)
+{
+    ScratchDir scratch;
+    for (const char* name : {"Image_Save.png", "shot.jpg"}) {
+        SCOPED_TRACE(name);
+        const std::string path = scratch.dir() + name;
+        ASSERT_TRUE(saveNoise(8, path));
+        const std::string earlier = bytesOf(path);
+        LogCapture log;
+        {
+            FileSizeLimit nearlyFull(4096);
+            EXPECT_FALSE(saveNoise(128, path));
+        }
+        EXPECT_EQ(log.count(path), 1) << "one line naming the file";
+        EXPECT_EQ(bytesOf(path), earlier);
+        int files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(scratch.dir()))
+            files += entry.is_regular_file();
+        EXPECT_EQ(files, name == std::string("shot.jpg") ? 2 : 1) << "no temporary file is left behind";
+
+        ASSERT_TRUE(saveNoise(128, path));
+        eng::Image image;
+        ASSERT_TRUE(image.initWithImageFile(path));
+        EXPECT_EQ(image.getWidth(), 128);
+    }
+}
+
+} // namespace
