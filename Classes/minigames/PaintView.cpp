@@ -232,6 +232,10 @@ void PaintView::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
         Close_StickerView();
         return;
     }
+    if (leaving_)
+        return;
+    stopAllActions();
+    eng::SimpleAudioEngine::getInstance()->stopAllEffects();
     leave();
 }
 
@@ -241,8 +245,6 @@ void PaintView::leave()
     if (leaving_)
         return;
     leaving_ = true;
-    stopAllActions();
-    eng::SimpleAudioEngine::getInstance()->stopAllEffects();
     eng::Director::getInstance()->popScene();
 }
 

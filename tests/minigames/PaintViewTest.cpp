@@ -232,9 +232,12 @@ TEST_F(PaintViewTest, CloseButtonAndBackKeyLeave)
     {
         SCOPED_TRACE("close button");
         PaintView* book = open<PaintView>();
+        const int stops = h().stopAllEffectsCount();
         tapAt(book, book->closeButton->getPosition());
         EXPECT_EQ(scene(), "CareView");
         EXPECT_EQ(playedCount("Other button.mp3"), 1);
+        // The tap sound is heard: only the back key silences the effects.
+        EXPECT_EQ(h().stopAllEffectsCount(), stops);
     }
     {
         SCOPED_TRACE("back key, bound 1 s after opening");
