@@ -34,6 +34,8 @@ const eng::Color4B kButtonColors[12] = {
 };
 
 const eng::Vec2 kCanvasPosition(3, 112);
+// The chosen colour button's pulse.
+constexpr int kChoiceMarkTag = 25;
 
 bool idle(const eng::Node* node)
 {
@@ -232,6 +234,10 @@ void PaintView::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
         Close_StickerView();
         return;
     }
+    if (leaving_)
+        return;
+    stopAllActions();
+    eng::SimpleAudioEngine::getInstance()->stopAllEffects();
     leave();
 }
 
@@ -241,8 +247,6 @@ void PaintView::leave()
     if (leaving_)
         return;
     leaving_ = true;
-    stopAllActions();
-    eng::SimpleAudioEngine::getInstance()->stopAllEffects();
     eng::Director::getInstance()->popScene();
 }
 
@@ -285,12 +289,15 @@ void PaintView::chooseEraser()
 
 void PaintView::chooseColor(int i)
 {
+    // Only the marks stop: a button still sliding in would otherwise stay off the screen for the visit.
     for (eng::Sprite* button : colorButtons) {
-        button->stopAllActions();
+        button->stopActionByTag(kChoiceMarkTag);
         button->setScale(1);
     }
-    colorButtons[std::size_t(i - 1)]->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::ScaleTo::create(0.15f, 0.9f), eng::ScaleTo::create(0.15f, 1), nullptr)));
+    eng::Action* mark = eng::RepeatForever::create(
+        eng::Sequence::create(eng::ScaleTo::create(0.15f, 0.9f), eng::ScaleTo::create(0.15f, 1), nullptr));
+    mark->setTag(kChoiceMarkTag);
+    colorButtons[std::size_t(i - 1)]->runAction(mark);
     TapSound();
     stickers_.parkPanel();
     if (canvas_) {

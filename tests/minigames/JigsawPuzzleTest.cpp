@@ -29,8 +29,9 @@ protected:
     // Places every part or loose piece; the last one brings the next level.
     void solve()
     {
-        if (game->partCount > 0) {
-            for (int i = 1; i <= game->partCount; ++i)
+        // The last snap replaces the scene and frees this layer: nothing of it is read after that.
+        if (const int parts = game->partCount; parts > 0) {
+            for (int i = 1; i <= parts; ++i)
                 dragTo(game->shapeParts[i], game->placedImages[i]->getPosition());
             return;
         }

@@ -105,6 +105,20 @@ TEST_F(PaintViewTest, ButtonsIgnoreTouchesUntilTheyHaveSlidOrSpunIn)
     }
 }
 
+TEST_F(PaintViewTest, AColourChosenDuringTheEntrySlideLetsTheOtherButtonsArrive)
+{
+    PaintView* book = reopen();
+    h().step(framesOf(0.25));
+    tapAt(book, colorButton(1));
+    ASSERT_EQ(rgba(book->canvas()->getFillColor()), rgba(PaintView::buttonColor(1)));
+    h().stepSeconds(1.2);
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_EQ(book->colorButtons[std::size_t(i - 1)]->getPosition(), colorButton(i)) << i;
+    // Once arrived, the others can be chosen.
+    tapAt(book, colorButton(12));
+    EXPECT_EQ(rgba(book->canvas()->getFillColor()), rgba(PaintView::buttonColor(12)));
+}
+
 TEST_F(PaintViewTest, ColourButtonsAndTheEraserSetTheCanvas)
 {
     PaintView* book = openSettled();
@@ -232,9 +246,12 @@ TEST_F(PaintViewTest, CloseButtonAndBackKeyLeave)
     {
         SCOPED_TRACE("close button");
         PaintView* book = open<PaintView>();
+        const int stops = h().stopAllEffectsCount();
         tapAt(book, book->closeButton->getPosition());
         EXPECT_EQ(scene(), "CareView");
         EXPECT_EQ(playedCount("Other button.mp3"), 1);
+        // The tap sound is heard: only the back key silences the effects.
+        EXPECT_EQ(h().stopAllEffectsCount(), stops);
     }
     {
         SCOPED_TRACE("back key, bound 1 s after opening");
