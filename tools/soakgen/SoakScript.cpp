@@ -91,6 +91,9 @@ private:
         if (roll < 67)
             return below(2) ? "background" : "foreground";
         if (roll < 69)
+            return "accel " + number(uniform(-3, 3)) + " " + number(uniform(-3, 3)) + " " + number(uniform(-3, 3)) +
+                   (below(2) ? " " + number(uniform(0.1, 1.0)) : "");
+        if (roll < 71)
             return "wait " + number(uniform(1.0, 3.0));
         return "wait " + number(uniform(0.0, 0.5));
     }

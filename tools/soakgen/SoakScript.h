@@ -1,6 +1,6 @@
 #pragma once
 // A seeded random `tobble` script for soak runs: taps biased to the buttons of every screen, drags, back
-// keys, every entry point with odd arguments, background and foreground, and waits. The same seed and event
+// keys, every entry point with odd arguments, background and foreground, accelerometer readings and waits. The same seed and event
 // count always give the same script.
 #include <cstdint>
 #include <string>
