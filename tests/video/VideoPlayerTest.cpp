@@ -4,6 +4,7 @@
 #include "testing/HarnessFixture.h"
 
 #include "platform/engine/Director.h"
+#include "platform/files/FileUtils.h"
 #include "platform/render/Image.h"
 #include "platform/render/Texture2D.h"
 #include "platform/testing/TestClip.h"
@@ -205,6 +206,24 @@ TEST_F(VideoPlayerTest, LengthIsTheFilesUnlessOverridden)
     video_->setPlaybackLengthForTesting(0);
     video_->setFileName(harness_->dataDir() + "none.3gp");
     EXPECT_DOUBLE_EQ(video_->getPlaybackLength(), 0) << "a missing file has no length";
+}
+
+TEST_F(VideoPlayerTest, APathRelativeToTheWorkingDirectoryPlays)
+{
+    // A relative writable directory (the program's --data-dir d) gives relative video paths; they are files,
+    // not names to look for among the assets.
+    eng::FileUtils::getInstance()->setSearchPaths({std::string(TOBBLE_ASSET_DIR) + "/"});
+    const std::filesystem::path full = file("relative.3gp");
+    const std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(full.parent_path().parent_path());
+    const std::string relative = (full.parent_path().filename() / full.filename()).string();
+    video_->setFileName(relative);
+    EXPECT_NEAR(video_->getPlaybackLength(), 2.0, 0.05);
+    video_->play();
+    EXPECT_EQ(takeEvents(), std::vector<std::string>{"PLAYING"});
+    harness_->step(2);
+    EXPECT_NE(video_->getFrameTexture(), nullptr);
+    std::filesystem::current_path(was);
 }
 
 TEST_F(VideoPlayerTest, FilesThatCannotBePlayedGiveOneErrorAndALogLine)
