@@ -205,6 +205,9 @@ void VideoPlayer::seekTo(float seconds)
         state_ = was;
         if (deviceClock_)
             clockBase_ = position_ - double(VideoAudioOut::framesPlayed()) / audioRate_;
+        // The new decoder's sound starts out heard: a paused video keeps still until it resumes.
+        if (deviceClock_ && was == State::Paused)
+            VideoAudioOut::hush();
         showDuePicture();
     }
 }

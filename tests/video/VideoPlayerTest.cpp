@@ -3,11 +3,13 @@
 // pictures and sound it decodes, and its drawing.
 #include "testing/HarnessFixture.h"
 
+#include "platform/audio/MixerAudioBackend.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/Image.h"
 #include "platform/render/Texture2D.h"
 #include "platform/testing/TestClip.h"
+#include "platform/video/VideoAudioOut.h"
 #include "platform/video/VideoDecoder.h"
 #include "platform/video/VideoPlayer.h"
 
@@ -17,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <thread>
 #include <utility>
 
 #include <unistd.h>
@@ -423,3 +426,27 @@ TEST_F(VideoPlayerTest, DrawsThePictureInItsBoxWithItsAspectKept)
 }
 
 } // namespace
+
+// With a sound device the device's playing is the clock: a paused video must stay silent.
+TEST(VideoPlayerDeviceTest, APausedVideoStaysSilentWhenSeeked)
+{
+    auto config = harness_fixture::fixtureConfig();
+    config.makeAudioBackend = [] { return std::unique_ptr<eng::AudioBackend>(eng::MixerAudioBackend::create()); };
+    eng::Harness harness(config);
+    int rate = 0, channels = 0;
+    if (!eng::VideoAudioOut::deviceFormat(rate, channels))
+        GTEST_SKIP() << "no sound device";
+    const std::string path = harness.dataDir() + "clip.3gp";
+    ASSERT_TRUE(eng::writeTestClip(path, 2.0));
+    auto* video = VideoPlayer::create();
+    harness.find<harness_fixture::FixtureLayer>()->addChild(video);
+    video->setFileName(path);
+    video->play();
+    harness.step(5);
+    video->pause();
+    video->seekTo(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_EQ(eng::VideoAudioOut::framesPlayed(), 0u) << "sound was heard while paused";
+    video->resume();
+    EXPECT_DOUBLE_EQ(video->getCurrentTime(), 1);
+}
