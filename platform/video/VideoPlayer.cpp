@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace eng {
@@ -30,7 +31,11 @@ std::string resolve(const std::string& fileName)
     if (fileName.empty())
         return "";
     const std::string full = FileUtils::getInstance()->fullPathForFilename(fileName);
-    return !full.empty() && FileUtils::getInstance()->isFileExist(full) ? full : "";
+    if (!full.empty() && FileUtils::getInstance()->isFileExist(full))
+        return full;
+    // A relative writable directory gives relative paths: a file there is no asset name but plays as given.
+    std::error_code ec;
+    return std::filesystem::is_regular_file(fileName, ec) ? fileName : "";
 }
 
 } // namespace
@@ -200,6 +205,9 @@ void VideoPlayer::seekTo(float seconds)
         state_ = was;
         if (deviceClock_)
             clockBase_ = position_ - double(VideoAudioOut::framesPlayed()) / audioRate_;
+        // The new decoder's sound starts out heard: a paused video keeps still until it resumes.
+        if (deviceClock_ && was == State::Paused)
+            VideoAudioOut::hush();
         showDuePicture();
     }
 }

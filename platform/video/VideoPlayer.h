@@ -43,8 +43,9 @@ public:
     VideoPlayer();
     ~VideoPlayer() override;
 
-    // The file to play: a full path, or a name found through the asset search paths when played. A name
-    // other than the current one stops playback without an event and rewinds to the start.
+    // The file to play: a full path, a name found through the asset search paths when played, or else a path
+    // from the working directory. A name other than the current one stops playback without an event and
+    // rewinds to the start.
     void setFileName(const std::string& fileName);
     const std::string& getFileName() const { return fileName_; }
 

@@ -3,10 +3,13 @@
 // pictures and sound it decodes, and its drawing.
 #include "testing/HarnessFixture.h"
 
+#include "platform/audio/MixerAudioBackend.h"
 #include "platform/engine/Director.h"
+#include "platform/files/FileUtils.h"
 #include "platform/render/Image.h"
 #include "platform/render/Texture2D.h"
 #include "platform/testing/TestClip.h"
+#include "platform/video/VideoAudioOut.h"
 #include "platform/video/VideoDecoder.h"
 #include "platform/video/VideoPlayer.h"
 
@@ -16,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <thread>
 #include <utility>
 
 #include <unistd.h>
@@ -205,6 +209,24 @@ TEST_F(VideoPlayerTest, LengthIsTheFilesUnlessOverridden)
     video_->setPlaybackLengthForTesting(0);
     video_->setFileName(harness_->dataDir() + "none.3gp");
     EXPECT_DOUBLE_EQ(video_->getPlaybackLength(), 0) << "a missing file has no length";
+}
+
+TEST_F(VideoPlayerTest, APathRelativeToTheWorkingDirectoryPlays)
+{
+    // A relative writable directory (the program's --data-dir d) gives relative video paths; they are files,
+    // not names to look for among the assets.
+    eng::FileUtils::getInstance()->setSearchPaths({std::string(TOBBLE_ASSET_DIR) + "/"});
+    const std::filesystem::path full = file("relative.3gp");
+    const std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(full.parent_path().parent_path());
+    const std::string relative = (full.parent_path().filename() / full.filename()).string();
+    video_->setFileName(relative);
+    EXPECT_NEAR(video_->getPlaybackLength(), 2.0, 0.05);
+    video_->play();
+    EXPECT_EQ(takeEvents(), std::vector<std::string>{"PLAYING"});
+    harness_->step(2);
+    EXPECT_NE(video_->getFrameTexture(), nullptr);
+    std::filesystem::current_path(was);
 }
 
 TEST_F(VideoPlayerTest, FilesThatCannotBePlayedGiveOneErrorAndALogLine)
@@ -404,3 +426,27 @@ TEST_F(VideoPlayerTest, DrawsThePictureInItsBoxWithItsAspectKept)
 }
 
 } // namespace
+
+// With a sound device the device's playing is the clock: a paused video must stay silent.
+TEST(VideoPlayerDeviceTest, APausedVideoStaysSilentWhenSeeked)
+{
+    auto config = harness_fixture::fixtureConfig();
+    config.makeAudioBackend = [] { return std::unique_ptr<eng::AudioBackend>(eng::MixerAudioBackend::create()); };
+    eng::Harness harness(config);
+    int rate = 0, channels = 0;
+    if (!eng::VideoAudioOut::deviceFormat(rate, channels))
+        GTEST_SKIP() << "no sound device";
+    const std::string path = harness.dataDir() + "clip.3gp";
+    ASSERT_TRUE(eng::writeTestClip(path, 2.0));
+    auto* video = VideoPlayer::create();
+    harness.find<harness_fixture::FixtureLayer>()->addChild(video);
+    video->setFileName(path);
+    video->play();
+    harness.step(5);
+    video->pause();
+    video->seekTo(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_EQ(eng::VideoAudioOut::framesPlayed(), 0u) << "sound was heard while paused";
+    video->resume();
+    EXPECT_DOUBLE_EQ(video->getCurrentTime(), 1);
+}
