@@ -4,14 +4,52 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <png.h>
 
 #include <cctype>
 #include <cstring>
 
 namespace eng {
 
+namespace {
+
+bool endsWithPng(const std::string& path)
+{
+    if (path.size() < 4)
+        return false;
+    std::string ext = path.substr(path.size() - 4);
+    for (char& c : ext)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".png";
+}
+
+// Decodes a PNG straight into `out` as RGBA8 (any bit depth, palette or grey widened); false when libpng
+// cannot read it.
+bool decodePng(const std::string& path, std::vector<uint8_t>& out, int& width, int& height)
+{
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str()))
+        return false;
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
+        png_image_free(&png);
+        return false;
+    }
+    width = int(png.width);
+    height = int(png.height);
+    out = std::move(pixels);
+    return true;
+}
+
+} // namespace
+
 bool Image::initWithImageFile(const std::string& path)
 {
+    if (endsWithPng(path) && decodePng(path, data_, width_, height_))
+        return true;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         logTagged(LogPriority::Warn, "image", "cannot load image \"%s\": %s", path.c_str(), IMG_GetError());
@@ -51,10 +89,7 @@ bool Image::saveToFile(const std::string& path, bool withAlpha) const
                                                               width_ * 4, SDL_PIXELFORMAT_ABGR8888);
     if (!surface)
         return false;
-    std::string ext = path.size() >= 4 ? path.substr(path.size() - 4) : "";
-    for (char& c : ext)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    const bool png = ext == ".png";
+    const bool png = endsWithPng(path);
     SDL_Surface* out =
         withAlpha && png ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
     const bool ok = out && (png ? IMG_SavePNG(out, path.c_str()) : IMG_SaveJPG(out, path.c_str(), 90)) == 0;

@@ -8,7 +8,6 @@
 #include "platform/render/Image.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Texture2D.h"
-#include "platform/render/TextureCache.h"
 
 #include <GLES2/gl2.h>
 
@@ -107,10 +106,8 @@ void Renderer::shutdown()
     targets_.clear();
     if (context_) {
         context_->makeCurrent();
-        // Textures keep their pixels and upload again on a later context; programs are rebuilt on lookup.
-        TextureCache::getInstance()->releaseGLTextures();
-        if (white_)
-            white_->releaseGLTexture();
+        // Textures keep their pictures and upload again on a later context; programs are rebuilt on lookup.
+        Texture2D::releaseAllGLTextures();
         GLProgramCache::getInstance()->removeAll();
     }
     glReady_ = false;

@@ -49,8 +49,10 @@ public:
     // Makes a context current, creating the headless one when none is installed; false (logged once) when no
     // GL can be had. The first call also raises the allocator's trim threshold (see Renderer.cpp).
     bool ensureContext();
-    // Drops the context and every GL object (end of process or a test's reset).
+    // Drops the context and every GL object (end of process or a test's reset); textures keep their pictures.
     void shutdown();
+    // True once ensureContext succeeded on the current context (GL calls can be made now).
+    bool hasGL() const { return glReady_; }
     // Counts contexts: GL names made under an older generation belong to a context that is gone, so textures,
     // targets and programs check it and make their objects again. Starts at 1.
     static unsigned getContextGeneration();

@@ -4,16 +4,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace eng {
 
 class Image;
 
-// A picture the renderer can draw. It keeps the pixels of its last upload on the CPU so it can be
-// (re)created on a GL context lazily: headless runs never touch GL until something asks for pixels.
-// What is drawn changes only through `initWith…` and `updateWithData` (an upload), never by editing
-// a CPU copy elsewhere.
+// A picture the renderer can draw. Its pixels wait on the CPU until the first GL use (headless runs never
+// touch GL until something asks for pixels) and are dropped once GL has them: the GL copy is the only one.
+// A picture made from a file is read from the file again when a new context needs it; any other is read
+// back from GL before its context goes. What is drawn changes only through `initWith…` and
+// `updateWithData` (an upload); a caller that edits pixels on the CPU keeps its own copy.
 class Texture2D : public Ref {
 public:
     // Layouts of pixel data handed to initWithData / updateWithData; everything is kept and uploaded as RGBA8.
@@ -35,6 +37,11 @@ public:
 
     // Takes the pixels of `image`; false when the image is empty.
     bool initWithImage(const Image& image);
+    // Takes the pixels of `image` without copying them (the image is left empty); false when it is empty.
+    bool initWithImage(Image&& image);
+    // Decodes the image file at the full path `path`, remembered so a later context can read it again;
+    // false (logged) when it cannot be decoded.
+    bool initWithImageFile(const std::string& path);
     // Takes `width`×`height` RGBA8 pixels, top row first; false when the data is too short.
     bool initWithData(const uint8_t* rgba, int width, int height);
     // Takes `width`×`height` pixels of `format`, top row first; false when the data is null or the size is
@@ -49,10 +56,12 @@ public:
     int getPixelsHigh() const { return height_; }
     // Size in design units (one unit per pixel).
     Size getContentSize() const { return Size(float(width_), float(height_)); }
-    // The pixels of the last upload, top row first.
+    // The pixels waiting on the CPU for GL, top row first; empty once GL has them.
     const std::vector<uint8_t>& getUploadedPixels() const { return pixels_; }
     // Counts uploads, so tests can tell whether a CPU edit reached the texture.
     unsigned getUploadCount() const { return uploads_; }
+    // True when every pixel is fully opaque (alpha 255), so drawing it at full opacity needs no blending.
+    bool isOpaque() const { return opaque_; }
 
     // Whether the pixels are premultiplied by alpha (false: loaded files are straight alpha).
     bool hasPremultipliedAlpha() const { return false; }
@@ -64,11 +73,23 @@ public:
     // The GL texture name on the current context, uploading pending pixels first. Render thread only;
     // needs a current GL context (the renderer guarantees one while drawing).
     unsigned getGLName();
-    // Forgets the GL name (e.g. when the context goes away); the next getGLName uploads again.
+    // Forgets the GL name (e.g. when the context goes away) keeping the picture; the next getGLName uploads
+    // again. Needs the texture's context current when the picture is only on GL (it is read back).
     void releaseGLTexture();
+    // releaseGLTexture on every live texture (before the current context goes away).
+    static void releaseAllGLTextures();
 
 private:
+    // Sets the picture to `rgba` (width × height × 4 bytes, taken over) and schedules its upload.
+    void takePixels(std::vector<uint8_t>&& rgba, int width, int height);
+    // Brings the picture back to the CPU: from the source file, else read back from GL. False when neither
+    // can be had.
+    bool restorePixels();
+    // Deletes the GL name when it belongs to the current context.
+    void deleteGLName();
+
     std::vector<uint8_t> pixels_;
+    std::string sourceFile_;
     int width_ = 0;
     int height_ = 0;
     unsigned uploads_ = 0;
@@ -76,6 +97,10 @@ private:
     unsigned glGeneration_ = 0; // the context generation glName_ belongs to
     bool glDirty_ = true;
     bool linear_ = true;
+    bool opaque_ = false;
+    // Live textures, for releaseAllGLTextures.
+    Texture2D* prevLive_ = nullptr;
+    Texture2D* nextLive_ = nullptr;
     // Dirty rows [dirtyY0, dirtyY1) of a partial update, for a sub-image upload.
     int dirtyY0_ = 0, dirtyY1_ = 0;
 };

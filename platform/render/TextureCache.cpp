@@ -2,7 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
-#include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
 
 namespace eng {
 
@@ -24,14 +24,13 @@ Texture2D* TextureCache::addImage(const std::string& path)
         logTagged(LogPriority::Warn, "texture", "image file not found: \"%s\"", path.c_str());
         return nullptr;
     }
-    RefPtr<Image> image(new Image());
-    image->release(); // RefPtr holds the only reference
-    if (!image->initWithImageFile(full))
-        return nullptr;
     RefPtr<Texture2D> texture(new Texture2D());
-    texture->release();
-    if (!texture->initWithImage(*image))
+    texture->release(); // RefPtr holds the only reference
+    if (!texture->initWithImageFile(full))
         return nullptr;
+    // With GL already up the picture goes there at once, so its decoded pixels don't wait for a draw.
+    if (Renderer::getInstance()->hasGL())
+        texture->getGLName();
     textures_[key] = texture;
     return texture.get();
 }

@@ -28,7 +28,7 @@ public:
     void removeTextureForKey(const std::string& key);
     // Number of cached textures.
     std::size_t getTextureCount() const { return textures_.size(); }
-    // Drops every texture's GL name, keeping the pixels (a lost or replaced GL context).
+    // Drops every texture's GL name, keeping the pictures (a lost or replaced GL context).
     void releaseGLTextures();
 
 private:
