@@ -7,6 +7,7 @@
 #include "platform/engine/GLView.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/render/TextureCache.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -138,6 +139,7 @@ void Director::applySceneChanges()
             scene->onExit();
         }
         scene->cleanup();
+        sceneLeft_ = true;
     }
     if (!changed)
         return;
@@ -188,6 +190,10 @@ void Director::mainLoop(float dt)
     if (drawHandler_)
         drawHandler_(runningScene_.get());
     AutoreleasePool::instance().drain();
+    if (sceneLeft_) {
+        sceneLeft_ = false;
+        TextureCache::getInstance()->removeUnusedTextures();
+    }
 }
 
 void Director::pause()
@@ -234,6 +240,7 @@ void Director::reset()
         if (scene->isRunning())
             scene->onExit();
         scene->cleanup();
+        sceneLeft_ = true;
     }
     stack_.clear();
     runningScene_.reset();

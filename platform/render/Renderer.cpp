@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <malloc.h>
+#include <cstdlib>
 
 namespace eng {
 namespace {
@@ -38,7 +39,7 @@ void keepHeapTop()
 {
     static bool done = false;
     if (!done) {
-        mallopt(M_TRIM_THRESHOLD, 64 << 20);
+        mallopt(M_TRIM_THRESHOLD, getenv("TOBBLE_TRIM") ? atoi(getenv("TOBBLE_TRIM")) << 10 : 32 << 20);
         done = true;
     }
 }
@@ -254,11 +255,16 @@ void Renderer::flush()
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, batchTexture_ ? batchTexture_->getGLName() : 0);
 
-        glEnable(GL_BLEND);
-        if (batchBlend_.dst == GL_ZERO)
-            glBlendFunc(batchBlend_.src, batchBlend_.dst);
-        else
-            glBlendFuncSeparate(batchBlend_.src, batchBlend_.dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (batchBlend_ == BlendFunc::DISABLE) {
+            // Replacing the destination is what blending with (ONE, ZERO) gives, without reading it.
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+            if (batchBlend_.dst == GL_ZERO)
+                glBlendFunc(batchBlend_.src, batchBlend_.dst);
+            else
+                glBlendFuncSeparate(batchBlend_.src, batchBlend_.dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
 
         // Client-side arrays: the driver streams them into its own upload buffer, which costs far less than
         // re-specifying a buffer object for every small batch (measured on llvmpipe).
@@ -299,16 +305,22 @@ RefPtr<Image> Renderer::readPixels()
     } else {
         return nullptr;
     }
-    std::vector<uint8_t> raw(std::size_t(t.width) * t.height * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-    std::vector<uint8_t> flipped(raw.size());
+    // GL writes into a buffer kept from read to read (sized, and so filled, only when the target grows); the
+    // image's own buffer is built row by row from it, bottom row last, without being filled first.
     const std::size_t row = std::size_t(t.width) * 4;
-    for (int y = 0; y < t.height; ++y)
-        std::memcpy(&flipped[std::size_t(y) * row], &raw[std::size_t(t.height - 1 - y) * row], row);
+    if (readBuffer_.size() < row * t.height)
+        readBuffer_.resize(row * t.height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, readBuffer_.data());
+    std::vector<uint8_t> upright;
+    upright.reserve(row * t.height);
+    for (int y = t.height - 1; y >= 0; --y) {
+        const uint8_t* src = readBuffer_.data() + std::size_t(y) * row;
+        upright.insert(upright.end(), src, src + row);
+    }
     RefPtr<Image> image(new Image());
     image->release();
-    image->initWithRawData(std::move(flipped), t.width, t.height);
+    image->initWithRawData(std::move(upright), t.width, t.height);
     return image;
 }
 
