@@ -13,7 +13,6 @@
 
 #include <cstring>
 #include <malloc.h>
-#include <cstdlib>
 
 namespace eng {
 namespace {
@@ -34,12 +33,13 @@ void ortho(float out[16], float width, float height)
 
 // Mesa's draw path allocates and frees per draw call; with glibc's default trim threshold the heap top is
 // handed back and taken again around every batch (brk and page faults), which tripled the frame time of
-// the 300-sprite benchmark. Keeping up to 64 MB of free heap avoids that churn.
+// the 300-sprite benchmark. Keeping up to 32 MB of free heap avoids that churn (16 MB still churns: 10 ms of
+// CPU a frame against 2 ms).
 void keepHeapTop()
 {
     static bool done = false;
     if (!done) {
-        mallopt(M_TRIM_THRESHOLD, getenv("TOBBLE_TRIM") ? atoi(getenv("TOBBLE_TRIM")) << 10 : 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 32 << 20);
         done = true;
     }
 }

@@ -1,0 +1,38 @@
+#pragma once
+// Plays lines in the language of `tobble --script` on a harness, so a benchmark reaches a screen's state the
+// way the tour does. `shot` lines are skipped. Returns false (with the parser's message) on a bad script.
+#include "desktop/GameHooks.h"
+#include "desktop/ProgramRunner.h"
+#include "desktop/ScriptParser.h"
+#include "platform/testing/Harness.h"
+
+#include <string>
+#include <string_view>
+
+namespace benchscript {
+
+inline bool play(eng::Harness& h, std::string_view script, std::string* error = nullptr)
+{
+    const ScriptParseResult parsed = parseScript(script, kGameEntryPoints);
+    if (!parsed.ok()) {
+        if (error)
+            *error = parsed.error->message;
+        return false;
+    }
+    using Kind = ScriptCommand::Kind;
+    for (const ScriptCommand& c : parsed.commands) {
+        switch (c.kind) {
+        case Kind::Wait: h.step(int(framesOf(c))); break;
+        case Kind::Tap: h.tap(float(c.x1), float(c.y1)); break;
+        case Kind::Drag: h.drag(float(c.x1), float(c.y1), float(c.x2), float(c.y2), c.seconds); break;
+        case Kind::Back: h.back(); break;
+        case Kind::Host: h.callEntryPoint(c.name, c.argument); break;
+        case Kind::Background: h.background(); break;
+        case Kind::Foreground: h.foreground(); break;
+        case Kind::Shot: break;
+        }
+    }
+    return true;
+}
+
+} // namespace benchscript
