@@ -46,6 +46,21 @@ bool decodePng(const std::string& path, std::vector<uint8_t>& out, int& width, i
 
 } // namespace
 
+bool Image::readPngSize(const std::string& path, int& width, int& height)
+{
+    if (!endsWithPng(path))
+        return false;
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str()))
+        return false;
+    width = int(png.width);
+    height = int(png.height);
+    png_image_free(&png);
+    return width > 0 && height > 0;
+}
+
 bool Image::initWithImageFile(const std::string& path)
 {
     if (endsWithPng(path) && decodePng(path, data_, width_, height_))

@@ -121,23 +121,21 @@ bool Texture2D::initWithImage(const Image& image)
     return initWithData(image.getData().data(), image.getWidth(), image.getHeight());
 }
 
-bool Texture2D::initWithImage(Image&& image)
+bool Texture2D::initWithImage(Image&& image, const std::string& sourceFile)
 {
     const int w = image.getWidth(), h = image.getHeight();
     if (w <= 0 || h <= 0 || image.getData().size() != std::size_t(w) * h * 4)
         return false;
     takePixels(std::move(image.getData()), w, h);
     image.initWithRawData({}, 0, 0);
+    sourceFile_ = sourceFile;
     return true;
 }
 
 bool Texture2D::initWithImageFile(const std::string& path)
 {
     Image image;
-    if (!image.initWithImageFile(path) || !initWithImage(std::move(image)))
-        return false;
-    sourceFile_ = path;
-    return true;
+    return image.initWithImageFile(path) && initWithImage(std::move(image), path);
 }
 
 bool Texture2D::initWithData(const uint8_t* rgba, int width, int height)

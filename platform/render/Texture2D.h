@@ -38,7 +38,8 @@ public:
     // Takes the pixels of `image`; false when the image is empty.
     bool initWithImage(const Image& image);
     // Takes the pixels of `image` without copying them (the image is left empty); false when it is empty.
-    bool initWithImage(Image&& image);
+    // `sourceFile`: the full path the picture was decoded from, read again when a new context needs it.
+    bool initWithImage(Image&& image, const std::string& sourceFile = "");
     // Decodes the image file at the full path `path`, remembered so a later context can read it again;
     // false (logged) when it cannot be decoded.
     bool initWithImageFile(const std::string& path);

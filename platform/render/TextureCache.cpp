@@ -2,7 +2,10 @@
 
 #include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
+#include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
+
+#include <algorithm>
 
 namespace eng {
 
@@ -10,6 +13,22 @@ TextureCache* TextureCache::getInstance()
 {
     static TextureCache cache;
     return &cache;
+}
+
+TextureCache::TextureCache() = default;
+TextureCache::~TextureCache() = default;
+
+void TextureCache::prefetch(const std::string& path)
+{
+    const std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    if (full.empty() || textures_.count(full) || pending_.count(full))
+        return;
+    if (!decoder_) {
+        // A few threads: the game thread and the GL driver's keep the rest of the machine.
+        const unsigned cores = std::thread::hardware_concurrency();
+        decoder_ = std::make_unique<ImageDecodeQueue>(std::clamp(cores / 4, 1u, 4u));
+    }
+    pending_[full] = decoder_->decode(full);
 }
 
 Texture2D* TextureCache::addImage(const std::string& path)
@@ -26,8 +45,16 @@ Texture2D* TextureCache::addImage(const std::string& path)
     }
     RefPtr<Texture2D> texture(new Texture2D());
     texture->release(); // RefPtr holds the only reference
-    if (!texture->initWithImageFile(full))
+    if (auto it = pending_.find(full); it != pending_.end()) {
+        ImageDecodeQueue::Decoded decoded = it->second.get();
+        pending_.erase(it);
+        Image image;
+        if (!decoded.ok || !image.initWithRawData(std::move(decoded.rgba), decoded.width, decoded.height) ||
+            !texture->initWithImage(std::move(image), full))
+            return nullptr;
+    } else if (!texture->initWithImageFile(full)) {
         return nullptr;
+    }
     // With GL already up the picture goes there at once, so its decoded pixels don't wait for a draw.
     if (Renderer::getInstance()->hasGL())
         texture->getGLName();
@@ -49,10 +76,12 @@ void TextureCache::addTexture(const std::string& key, Texture2D* texture)
 void TextureCache::removeAllTextures()
 {
     textures_.clear();
+    pending_.clear();
 }
 
 void TextureCache::removeUnusedTextures()
 {
+    pending_.clear(); // a decode still running finishes into a result nobody reads
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second->getReferenceCount() == 1)
             it = textures_.erase(it);

@@ -2,7 +2,11 @@
 // context, out of the cache once no node uses it after a scene leaves; and opaque pictures drawn unblended.
 #include "DrawingFixture.h"
 
+#include "platform/engine/Animate.h"
+#include "platform/engine/Animation.h"
+#include "platform/engine/AnimationFrame.h"
 #include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteFrame.h"
 #include "platform/render/GLProgram.h"
 #include "platform/render/GLProgramCache.h"
 #include "platform/render/GLProgramState.h"
@@ -64,6 +68,36 @@ TEST_F(TextureLifetime, ALeavingSceneTakesTheTexturesOnlyItUsedOutOfTheCache)
         << "nothing uses it any more";
     EXPECT_EQ(cache.addImage("white.png"), white) << "the staying scene still shows it";
     EXPECT_NE(cache.addImage("red.png"), nullptr) << "asked for again: loaded again";
+}
+
+TEST_F(TextureLifetime, AnAnimationsFramesBecomeTexturesOnlyWhenShown)
+{
+    TextureCache& cache = *TextureCache::getInstance();
+    const auto cached = [&](const char* name) {
+        return cache.getTextureForKey(FileUtils::getInstance()->fullPathForFilename(name)) != nullptr;
+    };
+    Sprite* sprite = Sprite::create("white.png");
+    sprite->setPosition(Vec2(8, 8));
+    Scene* scene = Scene::create();
+    scene->addChild(sprite);
+    director()->runWithScene(scene);
+    frames(1);
+    Animation* animation = Animation::create();
+    animation->addSpriteFrameWithFile("red.png");
+    animation->addSpriteFrameWithFile("green.png");
+    animation->addSpriteFrameWithFile("no-such-picture.png");
+    animation->setDelayPerUnit(0.1f);
+    ASSERT_EQ(animation->getFrames().size(), 2u) << "a missing file adds no frame";
+    EXPECT_FALSE(cached("red.png") || cached("green.png")) << "decoding in the background, no texture yet";
+    EXPECT_EQ(animation->getFrames()[1]->getSpriteFrame()->getOriginalSize(), Size(16, 16)) << "from the header";
+
+    sprite->runAction(Animate::create(animation));
+    frames(1);
+    EXPECT_TRUE(cached("red.png"));
+    EXPECT_TRUE(near(pixel(*draw(sprite, 16, 16), 8, 8), {255, 0, 0, 255}));
+    frames(7);
+    EXPECT_TRUE(cached("green.png"));
+    EXPECT_TRUE(near(pixel(*draw(sprite, 16, 16), 8, 8), {0, 255, 0, 255}));
 }
 
 TEST_F(TextureLifetime, OnlyAnOpaquePictureAtFullOpacityWithTheDefaultProgramSkipsBlending)
