@@ -5,8 +5,6 @@
 #include "platform/engine/AnimationFrame.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
-#include "platform/files/FileUtils.h"
-#include "platform/render/Image.h"
 
 #include <algorithm>
 
@@ -71,14 +69,6 @@ void Animation::addSpriteFrame(SpriteFrame* frame)
 
 void Animation::addSpriteFrameWithFile(const std::string& filename)
 {
-    // A PNG waits for its texture until the frame is first shown, decoded in the background meanwhile: a long
-    // animation costs the frame that builds it no decoding.
-    const std::string full = FileUtils::getInstance()->fullPathForFilename(filename);
-    int width = 0, height = 0;
-    if (!full.empty() && Image::readPngSize(full, width, height)) {
-        addSpriteFrame(SpriteFrame::createDecodedLater(filename, Size(float(width), float(height))));
-        return;
-    }
     // Sprite::create does the lookup and logs a missing file; its frame covers the whole image.
     Sprite* sprite = Sprite::create(filename);
     if (!sprite || !sprite->getSpriteFrame()) {

@@ -31,8 +31,7 @@ public:
     // Appends `frame` (retained) lasting one unit; null is ignored.
     void addSpriteFrame(SpriteFrame* frame);
     // Appends a frame of the whole image `filename` (found like Sprite::create finds it) lasting one unit;
-    // logs and adds nothing when the image cannot be found. A PNG is decoded in the background and becomes a
-    // texture when the frame is first shown.
+    // logs and adds nothing when the image cannot be loaded.
     void addSpriteFrameWithFile(const std::string& filename);
 
     // The frames in play order.

@@ -41,27 +41,6 @@ SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect, 
     return frame;
 }
 
-SpriteFrame* SpriteFrame::createDecodedLater(const std::string& filename, const Size& size)
-{
-    TextureCache::getInstance()->prefetch(filename);
-    auto* frame = new SpriteFrame();
-    frame->rect_ = Rect(0, 0, size.width, size.height);
-    frame->originalSize_ = size;
-    frame->filename_ = filename;
-    frame->deferred_ = true;
-    frame->autorelease();
-    return frame;
-}
-
-Texture2D* SpriteFrame::getTexture() const
-{
-    if (deferred_) {
-        deferred_ = false;
-        texture_ = TextureCache::getInstance()->addImage(filename_);
-    }
-    return texture_.get();
-}
-
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect)
 {
     return createWithTexture(texture, rect, false, Vec2::ZERO, rect.size);
@@ -89,13 +68,10 @@ bool SpriteFrame::initWithTexture(Texture2D* texture, const Rect& rect, bool rot
 void SpriteFrame::setTexture(Texture2D* texture)
 {
     texture_ = texture;
-    deferred_ = false;
 }
 
 SpriteFrame* SpriteFrame::clone() const
 {
-    if (deferred_)
-        return createDecodedLater(filename_, originalSize_);
     SpriteFrame* copy = makeFrame(texture_.get(), rect_, rotated_, offset_, originalSize_);
     if (copy)
         copy->filename_ = filename_;

@@ -22,9 +22,6 @@ public:
     static SpriteFrame* create(const std::string& filename, const Rect& rect);
     static SpriteFrame* create(const std::string& filename, const Rect& rect, bool rotated, const Vec2& offset,
                                const Size& originalSize);
-    // The whole image file `filename` of `size` pixels, its texture taken from the texture cache when first
-    // asked for; the cache starts decoding it in the background now. Never null.
-    static SpriteFrame* createDecodedLater(const std::string& filename, const Size& size);
     // The `rect` of `texture`; nullptr for a null texture.
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
@@ -35,8 +32,7 @@ public:
     SpriteFrame();
     ~SpriteFrame() override;
 
-    // The texture (loaded now for a frame made by createDecodedLater; nullptr when that file cannot be loaded).
-    Texture2D* getTexture() const;
+    Texture2D* getTexture() const { return texture_.get(); }
     void setTexture(Texture2D* texture);
     const Rect& getRect() const { return rect_; }
     void setRect(const Rect& rect) { rect_ = rect; }
@@ -54,8 +50,7 @@ public:
     SpriteFrame* clone() const;
 
 private:
-    mutable RefPtr<Texture2D> texture_;
-    mutable bool deferred_ = false; // texture_ comes from filename_ on first use
+    RefPtr<Texture2D> texture_;
     Rect rect_;
     bool rotated_ = false;
     Vec2 offset_;

@@ -2,6 +2,8 @@
 
 #include "platform/render/Image.h"
 
+#include <algorithm>
+
 namespace eng {
 
 ImageDecodeQueue::ImageDecodeQueue(unsigned workers)
@@ -15,6 +17,9 @@ ImageDecodeQueue::~ImageDecodeQueue()
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
+        // Pictures never decoded come out as failed decodes, so nobody waiting for one is left hanging.
+        for (Job& job : jobs_)
+            job.result.set_value(Decoded());
         jobs_.clear();
     }
     wake_.notify_all();

@@ -24,7 +24,7 @@ public:
 
     // Starts `workers` threads (at least one).
     explicit ImageDecodeQueue(unsigned workers);
-    // Lets the workers finish the picture they are decoding, drops the rest, and joins them.
+    // Lets the workers finish the picture they are decoding, fails the rest (`ok` false), and joins them.
     ~ImageDecodeQueue();
     ImageDecodeQueue(const ImageDecodeQueue&) = delete;
     ImageDecodeQueue& operator=(const ImageDecodeQueue&) = delete;

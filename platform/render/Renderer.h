@@ -51,8 +51,6 @@ public:
     bool ensureContext();
     // Drops the context and every GL object (end of process or a test's reset); textures keep their pictures.
     void shutdown();
-    // True once ensureContext succeeded on the current context (GL calls can be made now).
-    bool hasGL() const { return glReady_; }
     // Counts contexts: GL names made under an older generation belong to a context that is gone, so textures,
     // targets and programs check it and make their objects again. Starts at 1.
     static unsigned getContextGeneration();

@@ -138,6 +138,50 @@ bool Texture2D::initWithImageFile(const std::string& path)
     return image.initWithImageFile(path) && initWithImage(std::move(image), path);
 }
 
+bool Texture2D::initWithDecode(std::future<ImageDecodeQueue::Decoded> decode, int width, int height,
+                               const std::string& path)
+{
+    if (!decode.valid() || width <= 0 || height <= 0)
+        return false;
+    pixels_.clear();
+    decode_ = std::move(decode);
+    width_ = width;
+    height_ = height;
+    sourceFile_ = path;
+    opaque_ = false;
+    ++uploads_;
+    glDirty_ = true;
+    dirtyY0_ = 0;
+    dirtyY1_ = height;
+    return true;
+}
+
+void Texture2D::collectDecode() const
+{
+    if (!decode_.valid())
+        return;
+    ImageDecodeQueue::Decoded decoded = decode_.get();
+    if (!decoded.ok || decoded.width != width_ || decoded.height != height_) {
+        // The decoder logged why; the texture stays empty rather than showing garbage.
+        width_ = height_ = 0;
+        return;
+    }
+    pixels_ = std::move(decoded.rgba);
+    opaque_ = allOpaque(pixels_.data(), std::size_t(width_) * height_);
+}
+
+const std::vector<uint8_t>& Texture2D::getUploadedPixels() const
+{
+    collectDecode();
+    return pixels_;
+}
+
+bool Texture2D::isOpaque() const
+{
+    collectDecode();
+    return opaque_;
+}
+
 bool Texture2D::initWithData(const uint8_t* rgba, int width, int height)
 {
     if (!rgba || width <= 0 || height <= 0)
@@ -148,6 +192,7 @@ bool Texture2D::initWithData(const uint8_t* rgba, int width, int height)
 
 void Texture2D::takePixels(std::vector<uint8_t>&& rgba, int width, int height)
 {
+    decode_ = {};
     pixels_ = std::move(rgba);
     width_ = width;
     height_ = height;
@@ -161,6 +206,7 @@ void Texture2D::takePixels(std::vector<uint8_t>&& rgba, int width, int height)
 
 void Texture2D::updateWithData(const uint8_t* rgba, int x, int y, int width, int height)
 {
+    collectDecode();
     if (!rgba || width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > width_ || y + height > height_)
         return;
     if (!allOpaque(rgba, std::size_t(width) * height))
@@ -192,6 +238,7 @@ void Texture2D::updateWithData(const uint8_t* rgba, int x, int y, int width, int
 
 bool Texture2D::restorePixels()
 {
+    collectDecode();
     if (!pixels_.empty())
         return true;
     if (glName_ != 0 && glGeneration_ == Renderer::getContextGeneration()) {
@@ -223,6 +270,7 @@ bool Texture2D::restorePixels()
 
 unsigned Texture2D::getGLName()
 {
+    collectDecode();
     if (width_ == 0 || height_ == 0)
         return 0;
     if (glName_ != 0 && glGeneration_ != Renderer::getContextGeneration()) {

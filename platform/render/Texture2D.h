@@ -1,9 +1,11 @@
 #pragma once
 #include "platform/base/Ref.h"
 #include "platform/base/Size.h"
+#include "platform/render/ImageDecodeQueue.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@ class Image;
 
 // A picture the renderer can draw. Its pixels wait on the CPU until the first GL use (headless runs never
 // touch GL until something asks for pixels) and are dropped once GL has them: the GL copy is the only one.
+// A texture made from a background decode knows its size at once and takes its pixels when first needed.
 // A picture made from a file is read from the file again when a new context needs it; any other is read
 // back from GL before its context goes. What is drawn changes only through `initWith…` and
 // `updateWithData` (an upload); a caller that edits pixels on the CPU keeps its own copy.
@@ -43,6 +46,9 @@ public:
     // Decodes the image file at the full path `path`, remembered so a later context can read it again;
     // false (logged) when it cannot be decoded.
     bool initWithImageFile(const std::string& path);
+    // A `width`×`height` picture from the file at `path` that `decode` is decoding: its pixels are waited for
+    // when first needed (drawing, reading, updating, opacity). A failed decode leaves an empty texture.
+    bool initWithDecode(std::future<ImageDecodeQueue::Decoded> decode, int width, int height, const std::string& path);
     // Takes `width`×`height` RGBA8 pixels, top row first; false when the data is too short.
     bool initWithData(const uint8_t* rgba, int width, int height);
     // Takes `width`×`height` pixels of `format`, top row first; false when the data is null or the size is
@@ -58,11 +64,11 @@ public:
     // Size in design units (one unit per pixel).
     Size getContentSize() const { return Size(float(width_), float(height_)); }
     // The pixels waiting on the CPU for GL, top row first; empty once GL has them.
-    const std::vector<uint8_t>& getUploadedPixels() const { return pixels_; }
+    const std::vector<uint8_t>& getUploadedPixels() const;
     // Counts uploads, so tests can tell whether a CPU edit reached the texture.
     unsigned getUploadCount() const { return uploads_; }
     // True when every pixel is fully opaque (alpha 255), so drawing it at full opacity needs no blending.
-    bool isOpaque() const { return opaque_; }
+    bool isOpaque() const;
 
     // Whether the pixels are premultiplied by alpha (false: loaded files are straight alpha).
     bool hasPremultipliedAlpha() const { return false; }
@@ -88,17 +94,20 @@ private:
     bool restorePixels();
     // Deletes the GL name when it belongs to the current context.
     void deleteGLName();
+    // Takes the pixels of a background decode, waiting for it when it is not done.
+    void collectDecode() const;
 
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
+    mutable std::future<ImageDecodeQueue::Decoded> decode_;
     std::string sourceFile_;
-    int width_ = 0;
-    int height_ = 0;
+    mutable int width_ = 0;
+    mutable int height_ = 0;
     unsigned uploads_ = 0;
     unsigned glName_ = 0;
     unsigned glGeneration_ = 0; // the context generation glName_ belongs to
     bool glDirty_ = true;
     bool linear_ = true;
-    bool opaque_ = false;
+    mutable bool opaque_ = false;
     // Live textures, for releaseAllGLTextures.
     Texture2D* prevLive_ = nullptr;
     Texture2D* nextLive_ = nullptr;

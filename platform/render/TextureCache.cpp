@@ -3,7 +3,6 @@
 #include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/Image.h"
-#include "platform/render/Renderer.h"
 
 #include <algorithm>
 
@@ -17,19 +16,6 @@ TextureCache* TextureCache::getInstance()
 
 TextureCache::TextureCache() = default;
 TextureCache::~TextureCache() = default;
-
-void TextureCache::prefetch(const std::string& path)
-{
-    const std::string full = FileUtils::getInstance()->fullPathForFilename(path);
-    if (full.empty() || textures_.count(full) || pending_.count(full))
-        return;
-    if (!decoder_) {
-        // A few threads: the game thread and the GL driver's keep the rest of the machine.
-        const unsigned cores = std::thread::hardware_concurrency();
-        decoder_ = std::make_unique<ImageDecodeQueue>(std::clamp(cores / 4, 1u, 4u));
-    }
-    pending_[full] = decoder_->decode(full);
-}
 
 Texture2D* TextureCache::addImage(const std::string& path)
 {
@@ -45,19 +31,17 @@ Texture2D* TextureCache::addImage(const std::string& path)
     }
     RefPtr<Texture2D> texture(new Texture2D());
     texture->release(); // RefPtr holds the only reference
-    if (auto it = pending_.find(full); it != pending_.end()) {
-        ImageDecodeQueue::Decoded decoded = it->second.get();
-        pending_.erase(it);
-        Image image;
-        if (!decoded.ok || !image.initWithRawData(std::move(decoded.rgba), decoded.width, decoded.height) ||
-            !texture->initWithImage(std::move(image), full))
+    int width = 0, height = 0;
+    if (Image::readPngSize(full, width, height)) {
+        if (!decoder_) {
+            // A few threads: the game thread and the GL driver's keep the rest of the machine.
+            decoder_ = std::make_unique<ImageDecodeQueue>(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 4u));
+        }
+        if (!texture->initWithDecode(decoder_->decode(full), width, height, full))
             return nullptr;
     } else if (!texture->initWithImageFile(full)) {
         return nullptr;
     }
-    // With GL already up the picture goes there at once, so its decoded pixels don't wait for a draw.
-    if (Renderer::getInstance()->hasGL())
-        texture->getGLName();
     textures_[key] = texture;
     return texture.get();
 }
@@ -76,12 +60,10 @@ void TextureCache::addTexture(const std::string& key, Texture2D* texture)
 void TextureCache::removeAllTextures()
 {
     textures_.clear();
-    pending_.clear();
 }
 
 void TextureCache::removeUnusedTextures()
 {
-    pending_.clear(); // a decode still running finishes into a result nobody reads
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second->getReferenceCount() == 1)
             it = textures_.erase(it);

@@ -3,7 +3,6 @@
 #include "platform/render/ImageDecodeQueue.h"
 #include "platform/render/Texture2D.h"
 
-#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -18,17 +17,13 @@ public:
     // The texture of the image file `path` (a full path, or a name resolved through FileUtils);
     // nullptr and one log line naming the file when it cannot be loaded. The cache keeps it alive.
     Texture2D* addImage(const std::string& path);
-    // Starts decoding the image file `path` in the background, so a later addImage of it only uploads; nothing
-    // when it is cached or on its way already, or cannot be found (addImage logs that).
-    void prefetch(const std::string& path);
     // The cached texture under `key`, or nullptr.
     Texture2D* getTextureForKey(const std::string& key) const;
     // Caches `texture` under `key` (replacing an older one).
     void addTexture(const std::string& key, Texture2D* texture);
     // Drops every texture (their GL names go with them when nothing else holds them).
     void removeAllTextures();
-    // Drops the textures nothing but the cache holds (textures in use stay cached), and the background decodes
-    // nobody collected.
+    // Drops the textures nothing but the cache holds (textures in use stay cached).
     void removeUnusedTextures();
     // Drops `texture` / the texture under `key` from the cache.
     void removeTexture(Texture2D* texture);
@@ -44,9 +39,7 @@ private:
     TextureCache();
 
     std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
-    // Background decodes by full path, until addImage collects them.
-    std::unordered_map<std::string, std::future<ImageDecodeQueue::Decoded>> pending_;
-    std::unique_ptr<ImageDecodeQueue> decoder_; // made on the first prefetch
+    std::unique_ptr<ImageDecodeQueue> decoder_; // made on the first PNG
 };
 
 } // namespace eng

@@ -1,18 +1,17 @@
-// Where a texture's picture lives: on the CPU until GL has it, back from the file or from GL for a new
-// context, out of the cache once no node uses it after a scene leaves; and opaque pictures drawn unblended.
+// Where a texture's picture lives: decoded on a worker, on the CPU until GL has it, back from the file or from
+// GL for a new context, out of the cache once no node uses it after a scene leaves; and opaque pictures drawn
+// unblended.
 #include "DrawingFixture.h"
 
-#include "platform/engine/Animate.h"
-#include "platform/engine/Animation.h"
-#include "platform/engine/AnimationFrame.h"
 #include "platform/engine/Sprite.h"
-#include "platform/engine/SpriteFrame.h"
 #include "platform/render/GLProgram.h"
 #include "platform/render/GLProgramCache.h"
 #include "platform/render/GLProgramState.h"
 #include "platform/render/Texture2D.h"
 
 #include <GLES2/gl2.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -70,34 +69,34 @@ TEST_F(TextureLifetime, ALeavingSceneTakesTheTexturesOnlyItUsedOutOfTheCache)
     EXPECT_NE(cache.addImage("red.png"), nullptr) << "asked for again: loaded again";
 }
 
-TEST_F(TextureLifetime, AnAnimationsFramesBecomeTexturesOnlyWhenShown)
+TEST_F(TextureLifetime, APngHasItsSizeAtOnceAndItsPixelsWhenDrawn)
 {
-    TextureCache& cache = *TextureCache::getInstance();
-    const auto cached = [&](const char* name) {
-        return cache.getTextureForKey(FileUtils::getInstance()->fullPathForFilename(name)) != nullptr;
-    };
-    Sprite* sprite = Sprite::create("white.png");
-    sprite->setPosition(Vec2(8, 8));
-    Scene* scene = Scene::create();
-    scene->addChild(sprite);
-    director()->runWithScene(scene);
-    frames(1);
-    Animation* animation = Animation::create();
-    animation->addSpriteFrameWithFile("red.png");
-    animation->addSpriteFrameWithFile("green.png");
-    animation->addSpriteFrameWithFile("no-such-picture.png");
-    animation->setDelayPerUnit(0.1f);
-    ASSERT_EQ(animation->getFrames().size(), 2u) << "a missing file adds no frame";
-    EXPECT_FALSE(cached("red.png") || cached("green.png")) << "decoding in the background, no texture yet";
-    EXPECT_EQ(animation->getFrames()[1]->getSpriteFrame()->getOriginalSize(), Size(16, 16)) << "from the header";
-
-    sprite->runAction(Animate::create(animation));
-    frames(1);
-    EXPECT_TRUE(cached("red.png"));
-    EXPECT_TRUE(near(pixel(*draw(sprite, 16, 16), 8, 8), {255, 0, 0, 255}));
-    frames(7);
-    EXPECT_TRUE(cached("green.png"));
-    EXPECT_TRUE(near(pixel(*draw(sprite, 16, 16), 8, 8), {0, 255, 0, 255}));
+    // Many pictures asked for in one go: each decodes on a worker, each shows its own pixels.
+    struct Case {
+        const char* file;
+        Rgba topLeft;
+    } const cases[] = {{"quarters.png", {255, 0, 0, 255}}, {"red.png", {255, 0, 0, 255}},
+                       {"green.png", {0, 255, 0, 255}}, {"checker.png", {200, 200, 200, 255}},
+                       {"white.png", {255, 255, 255, 255}}};
+    std::vector<Texture2D*> textures;
+    for (const Case& c : cases) {
+        textures.push_back(TextureCache::getInstance()->addImage(c.file));
+        ASSERT_NE(textures.back(), nullptr);
+    }
+    EXPECT_EQ(textures[0]->getContentSize(), Size(32, 32)) << "from the file's header";
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        SCOPED_TRACE(cases[i].file);
+        Sprite* s = Sprite::createWithTexture(textures[i]);
+        s->setAnchorPoint(Vec2(0, 1));
+        s->setPosition(Vec2(0, 8));
+        s->getTexture()->setAliasTexParameters();
+        EXPECT_TRUE(near(pixel(*draw(s, 8, 8), 0, 0), cases[i].topLeft));
+    }
+    // A file that is no PNG inside goes through the other decoder and fails there: nothing, and a log line.
+    std::FILE* f = std::fopen((fixtureDir() + "broken.png").c_str(), "wb");
+    std::fputs("not a picture", f);
+    std::fclose(f);
+    EXPECT_EQ(TextureCache::getInstance()->addImage("broken.png"), nullptr);
 }
 
 TEST_F(TextureLifetime, OnlyAnOpaquePictureAtFullOpacityWithTheDefaultProgramSkipsBlending)
