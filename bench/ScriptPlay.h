@@ -6,10 +6,29 @@
 #include "desktop/ScriptParser.h"
 #include "platform/testing/Harness.h"
 
+#include <fstream>
 #include <string>
 #include <string_view>
 
 namespace benchscript {
+
+// The lines of desktop/tour.txt from the first line starting with `from` ("" for the top) up to, not
+// including, the first one after it starting with `to` ("" for the end).
+inline std::string tourPart(std::string_view from, std::string_view to)
+{
+    std::ifstream in(std::string(TOBBLE_SOURCE_DIR) + "/desktop/tour.txt");
+    std::string line, out;
+    bool inPart = from.empty();
+    while (std::getline(in, line)) {
+        if (!inPart && line.starts_with(from))
+            inPart = true;
+        else if (inPart && !to.empty() && line.starts_with(to))
+            break;
+        if (inPart)
+            out += line + "\n";
+    }
+    return out;
+}
 
 inline bool play(eng::Harness& h, std::string_view script, std::string* error = nullptr)
 {

@@ -27,37 +27,13 @@ namespace {
 
 using Harness = eng::Harness;
 
-// From the title screen into the living room on the first visit, the hub's tutorial closed.
-constexpr const char* kHouse = R"(
-wait 3
-tap 268 263.2
-wait 4.5
-host TalkingEventStartTalking
-wait 1
-host TalkingEventPlayTalking
-wait 1
-host TalkingEventPlayEndedTalking
-host TalkingEventEndTalking
-wait 3
-tap 730 226.4
-wait 0.2
-tap 730 226.4
-wait 0.2
-tap 730 226.4
-wait 0.2
-tap 730 226.4
-wait 0.2
-tap 730 226.4
-wait 0.2
-tap 730 226.4
-wait 0.2
-tap 730 226.4
-wait 0.5
-)";
+// From the title screen into the living room on the first visit, the hub's tutorial closed: the tour's
+// opening, up to its first room button.
+const std::string kHouse = benchscript::tourPart("", "# Each room through the hub's buttons");
 
 std::string house(const char* then)
 {
-    return std::string(kHouse) + then;
+    return kHouse + then;
 }
 
 // Pushes a game over the living room as the hub's tiles do; true once it runs.
@@ -154,29 +130,30 @@ void drawFrames(benchmark::State& state, Harness& h)
 // One second of game time: the state lasts through it.
 constexpr int kLogicFrames = 60;
 
-void BM_Logic(benchmark::State& state, const Screen* screen)
+// The harness in `screen`'s state (the empty scene for nullptr), labelled with the running scene; nullptr
+// once the benchmark is marked skipped.
+std::unique_ptr<Harness> prepare(benchmark::State& state, const Screen* screen)
 {
     std::string error;
     auto h = screen ? reach(*screen, error) : emptyScene();
-    if (!h) {
+    if (!h)
         state.SkipWithError(error.c_str());
-        return;
-    }
-    state.SetLabel(h->runningSceneName());
-    for (auto _ : state)
-        h->step();
+    else
+        state.SetLabel(h->runningSceneName());
+    return h;
+}
+
+void BM_Logic(benchmark::State& state, const Screen* screen)
+{
+    if (auto h = prepare(state, screen))
+        for (auto _ : state)
+            h->step();
 }
 
 void BM_Draw(benchmark::State& state, const Screen* screen)
 {
-    std::string error;
-    auto h = screen ? reach(*screen, error) : emptyScene();
-    if (!h) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    state.SetLabel(h->runningSceneName());
-    drawFrames(state, *h);
+    if (auto h = prepare(state, screen))
+        drawFrames(state, *h);
 }
 
 const bool kRegistered = [] {

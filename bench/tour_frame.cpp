@@ -12,10 +12,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,9 +65,7 @@ double median(std::vector<double> v)
 
 void BM_TourWorstFrame(benchmark::State& state)
 {
-    std::ifstream in(std::string(TOBBLE_SOURCE_DIR) + "/desktop/tour.txt");
-    std::ostringstream text;
-    text << in.rdbuf();
+    const std::string tour = benchscript::tourPart("", "");
     for (auto _ : state) {
         FrameTimer timer;
         auto h = timedHarness(timer);
@@ -79,7 +75,7 @@ void BM_TourWorstFrame(benchmark::State& state)
         }
         timer.restart();
         std::string error;
-        if (!benchscript::play(*h, text.str(), &error)) {
+        if (!benchscript::play(*h, tour, &error)) {
             state.SkipWithError(error.c_str());
             return;
         }

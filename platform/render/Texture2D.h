@@ -89,8 +89,8 @@ public:
 private:
     // Sets the picture to `rgba` (width × height × 4 bytes, taken over) and schedules its upload.
     void takePixels(std::vector<uint8_t>&& rgba, int width, int height);
-    // Brings the picture back to the CPU: from the source file, else read back from GL. False when neither
-    // can be had.
+    // Brings the picture back to the CPU: read back from GL while its name lives, else from the source file.
+    // False when neither can be had.
     bool restorePixels();
     // Deletes the GL name when it belongs to the current context.
     void deleteGLName();
