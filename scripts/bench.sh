@@ -2,13 +2,13 @@
 # Builds Release, runs every benchmark (build-release/bench_*) and the headless tour under /usr/bin/time, and
 # prints one table of the figures and of their ratios to the baselines measured in the same run.
 #     scripts/bench.sh [BENCHMARK_FILTER]      (a Google Benchmark regex, default: all)
-# Set TOBBLE_BENCH_LAPS (default 10) for the long-run memory check: the title-to-title part of the tour
-# played that many times in one process against once.
+# TOBBLE_BENCH_LAPS (default 24: half an hour of game time) sets the long-run memory check: the title-to-title
+# part of the tour (75 s) played that many times in one process against once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 filter=${1:-.}
-laps=${TOBBLE_BENCH_LAPS:-10}
+laps=${TOBBLE_BENCH_LAPS:-24}
 build=${TOBBLE_BENCH_BUILD:-build-release}
 
 scripts/install-deps.sh
