@@ -13,9 +13,9 @@ build=${TOBBLE_BENCH_BUILD:-build-release}
 
 scripts/install-deps.sh
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOBBLE_BENCH=ON
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOBBLE_BENCH=ON >&2
 fi
-nice cmake --build "$build" -j "${TOBBLE_BENCH_JOBS:-8}"
+nice cmake --build "$build" -j "${TOBBLE_BENCH_JOBS:-8}" >&2
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

@@ -46,6 +46,14 @@ bool decodePng(const std::string& path, std::vector<uint8_t>& out, int& width, i
 
 } // namespace
 
+bool Image::initWithPngFile(const std::string& path)
+{
+    if (decodePng(path, data_, width_, height_))
+        return true;
+    logTagged(LogPriority::Warn, "image", "cannot decode PNG \"%s\"", path.c_str());
+    return false;
+}
+
 bool Image::readPngSize(const std::string& path, int& width, int& height)
 {
     if (!endsWithPng(path))

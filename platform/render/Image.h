@@ -14,6 +14,9 @@ public:
 
     // Loads a PNG (or any format SDL2_image reads) from a full path; false and one log line on failure.
     bool initWithImageFile(const std::string& path);
+    // Loads a PNG through libpng alone (safe on any thread: SDL is not involved); false and one log line on
+    // failure.
+    bool initWithPngFile(const std::string& path);
     // The size of the PNG file at the full path `path` from its header alone; false when it is no readable PNG.
     static bool readPngSize(const std::string& path, int& width, int& height);
     // Takes `width`×`height` RGBA8 pixels, top row first; false when the sizes don't match the data.

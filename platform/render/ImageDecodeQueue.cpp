@@ -53,7 +53,7 @@ void ImageDecodeQueue::work()
         }
         Decoded out;
         Image image;
-        if (image.initWithImageFile(job.path)) {
+        if (image.initWithPngFile(job.path)) {
             out.width = image.getWidth();
             out.height = image.getHeight();
             out.rgba = std::move(image.getData());

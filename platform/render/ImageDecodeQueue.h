@@ -10,7 +10,7 @@
 
 namespace eng {
 
-// Decodes image files on a few worker threads, so pictures a screen will show soon cost its frames nothing
+// Decodes PNG files on a few worker threads, so pictures a screen will show soon cost its frames nothing
 // but the upload. Requests are taken from the game thread; decoding is all the workers do.
 class ImageDecodeQueue {
 public:
@@ -29,7 +29,7 @@ public:
     ImageDecodeQueue(const ImageDecodeQueue&) = delete;
     ImageDecodeQueue& operator=(const ImageDecodeQueue&) = delete;
 
-    // Queues the file at the full path `path`; the future gets the picture once a worker has decoded it.
+    // Queues the PNG file at the full path `path`; the future gets the picture once a worker has decoded it.
     std::future<Decoded> decode(const std::string& path);
 
 private:
