@@ -75,3 +75,41 @@ void BM_LabelTextChangeAndDraw(benchmark::State& state)
 BENCHMARK(BM_LabelTextChangeAndDraw)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// Ten full-screen layers of an opaque picture, at full opacity (drawn without blending) and at 254 (blended):
+// what skipping the blend saves on a screen's background.
+void BM_FullScreenOpaqueLayers(benchmark::State& state)
+{
+    if (!Renderer::getInstance()->ensureContext()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    const uint8_t opacity = uint8_t(state.range(0));
+    std::vector<uint8_t> px(std::size_t(768) * 1024 * 4);
+    for (std::size_t i = 0; i < px.size(); i += 4)
+        px[i] = uint8_t(i / 4 % 251), px[i + 1] = 120, px[i + 2] = uint8_t(i / 4096 % 253), px[i + 3] = 255;
+    RefPtr<Texture2D> picture(new Texture2D());
+    picture->release();
+    picture->initWithData(px.data(), 768, 1024);
+    RefPtr<Scene> scene(buildScene());
+    for (Node* child : std::vector<Node*>(scene->getChildren().begin(), scene->getChildren().end()))
+        child->removeFromParent();
+    for (int i = 0; i < 10; ++i) {
+        Sprite* layer = Sprite::createWithTexture(picture);
+        layer->setAnchorPoint(Vec2(0, 0));
+        layer->setOpacity(opacity);
+        scene->addChild(layer);
+    }
+    drawFrame(scene);
+    glFinish();
+    for (auto _ : state) {
+        drawFrame(scene);
+        glFinish();
+    }
+    AutoreleasePool::instance().drain();
+}
+BENCHMARK(BM_FullScreenOpaqueLayers)->Arg(255)->Arg(254)->Unit(benchmark::kMillisecond);
+
+} // namespace

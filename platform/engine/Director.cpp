@@ -8,6 +8,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/store/UserDefault.h"
+#include "platform/render/TextureCache.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -139,6 +140,7 @@ void Director::applySceneChanges()
             scene->onExit();
         }
         scene->cleanup();
+        sceneLeft_ = true;
     }
     if (!changed)
         return;
@@ -193,6 +195,10 @@ void Director::mainLoop(float dt)
         drawHandler_(runningScene_.get());
     AutoreleasePool::instance().drain();
     store->endFrame();
+    if (sceneLeft_) {
+        sceneLeft_ = false;
+        TextureCache::getInstance()->removeUnusedTextures();
+    }
 }
 
 void Director::pause()
@@ -239,6 +245,7 @@ void Director::reset()
         if (scene->isRunning())
             scene->onExit();
         scene->cleanup();
+        sceneLeft_ = true;
     }
     stack_.clear();
     runningScene_.reset();

@@ -38,6 +38,8 @@ public:
     Director& operator=(const Director&) = delete;
 
     // --- scene stack (every change is applied at step 4 of a frame) ---
+    // When a scene leaves the stack, the textures no node holds any more leave the texture cache at the end of
+    // that frame (asked for again, they are loaded again).
 
     // Runs `scene` as the first scene; with a scene already running or pending it acts as replaceScene.
     void runWithScene(Scene* scene);
@@ -145,6 +147,7 @@ private:
     bool paused_ = false;
     bool animating_ = true;
     bool endRequested_ = false;
+    bool sceneLeft_ = false; // a scene was cleaned up this frame: unused textures go after the drain
     double animationInterval_ = 1.0 / 60;
     uint64_t totalFrames_ = 0;
     float deltaTime_ = 0;

@@ -230,7 +230,11 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& m)
         v->x = float(m.a * x + m.c * y + m.tx);
         v->y = float(m.b * x + m.d * y + m.ty);
     }
-    renderer.drawQuad(texture_.get(), q, blend_, getGLProgramState());
+    // A picture without a transparent pixel, drawn in full, covers what is below: no need to blend. Only for
+    // the default program, whose output alpha is the texture's times the vertex colour's.
+    const bool covers = getDisplayedOpacity() == 255 && !getGLProgramState() && texture_->isOpaque() &&
+                        (blend_ == BlendFunc::ALPHA_NON_PREMULTIPLIED || blend_ == BlendFunc::ALPHA_PREMULTIPLIED);
+    renderer.drawQuad(texture_.get(), q, covers ? BlendFunc::DISABLE : blend_, getGLProgramState());
 }
 
 } // namespace eng

@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <png.h>
 
 #include <cctype>
 #include <cstring>
@@ -66,6 +67,71 @@ SDL_RWops* vectorWriter(std::vector<unsigned char>& out)
 
 } // namespace
 
+namespace {
+
+bool endsWithPng(const std::string& path)
+{
+    if (path.size() < 4)
+        return false;
+    std::string ext = path.substr(path.size() - 4);
+    for (char& c : ext)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".png";
+}
+
+// Decodes a PNG straight into `out` as RGBA8 (any bit depth, palette or grey widened); false when libpng
+// cannot read it.
+bool decodePng(const std::string& path, std::vector<uint8_t>& out, int& width, int& height)
+{
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str()))
+        return false;
+    // A few bytes may declare gigabytes of pixels: refuse before allocating them.
+    if (png.width > kMaxImageSide || png.height > kMaxImageSide) {
+        logTagged(LogPriority::Warn, "image", "cannot load image \"%s\": it declares %ux%u pixels, more than %u a side",
+                  path.c_str(), png.width, png.height, kMaxImageSide);
+        png_image_free(&png);
+        return false;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
+        png_image_free(&png);
+        return false;
+    }
+    width = int(png.width);
+    height = int(png.height);
+    out = std::move(pixels);
+    return true;
+}
+
+} // namespace
+
+bool Image::initWithPngFile(const std::string& path)
+{
+    if (decodePng(path, data_, width_, height_))
+        return true;
+    logTagged(LogPriority::Warn, "image", "cannot decode PNG \"%s\"", path.c_str());
+    return false;
+}
+
+bool Image::readPngSize(const std::string& path, int& width, int& height)
+{
+    if (!endsWithPng(path))
+        return false;
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str()))
+        return false;
+    width = int(png.width);
+    height = int(png.height);
+    png_image_free(&png);
+    return width > 0 && height > 0 && png.width <= kMaxImageSide && png.height <= kMaxImageSide;
+}
+
 bool Image::initWithImageFile(const std::string& path)
 {
     uint32_t declaredWidth = 0, declaredHeight = 0;
@@ -75,6 +141,8 @@ bool Image::initWithImageFile(const std::string& path)
                   path.c_str(), declaredWidth, declaredHeight, kMaxImageSide);
         return false;
     }
+    if (endsWithPng(path) && decodePng(path, data_, width_, height_))
+        return true;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         logTagged(LogPriority::Warn, "image", "cannot load image \"%s\": %s", path.c_str(), IMG_GetError());
@@ -114,10 +182,7 @@ bool Image::saveToFile(const std::string& path, bool withAlpha) const
                                                               width_ * 4, SDL_PIXELFORMAT_ABGR8888);
     if (!surface)
         return false;
-    std::string ext = path.size() >= 4 ? path.substr(path.size() - 4) : "";
-    for (char& c : ext)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    const bool png = ext == ".png";
+    const bool png = endsWithPng(path);
     SDL_Surface* out =
         withAlpha && png ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
     // Encoded in memory, then written beside the target and renamed over it: a full disk or a read-only

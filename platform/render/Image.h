@@ -15,6 +15,11 @@ public:
     // Loads a PNG (or any format SDL2_image reads) from a full path; false and one log line on failure. A PNG
     // declaring more than 8192 pixels a side is refused before it is decoded.
     bool initWithImageFile(const std::string& path);
+    // Loads a PNG through libpng alone (safe on any thread: SDL is not involved); false and one log line on
+    // failure.
+    bool initWithPngFile(const std::string& path);
+    // The size of the PNG file at the full path `path` from its header alone; false when it is no readable PNG.
+    static bool readPngSize(const std::string& path, int& width, int& height);
     // Takes `width`×`height` RGBA8 pixels, top row first; false when the sizes don't match the data.
     bool initWithRawData(std::vector<uint8_t> rgba, int width, int height);
     // Writes the picture as PNG when `path` ends in ".png" (any case), else as JPEG (always without alpha);

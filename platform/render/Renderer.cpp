@@ -8,7 +8,6 @@
 #include "platform/render/Image.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Texture2D.h"
-#include "platform/render/TextureCache.h"
 
 #include <GLES2/gl2.h>
 
@@ -34,12 +33,13 @@ void ortho(float out[16], float width, float height)
 
 // Mesa's draw path allocates and frees per draw call; with glibc's default trim threshold the heap top is
 // handed back and taken again around every batch (brk and page faults), which tripled the frame time of
-// the 300-sprite benchmark. Keeping up to 64 MB of free heap avoids that churn.
+// the 300-sprite benchmark. Keeping up to 32 MB of free heap avoids that churn (16 MB still churns: 10 ms of
+// CPU a frame against 2 ms).
 void keepHeapTop()
 {
     static bool done = false;
     if (!done) {
-        mallopt(M_TRIM_THRESHOLD, 64 << 20);
+        mallopt(M_TRIM_THRESHOLD, 32 << 20);
         done = true;
     }
 }
@@ -107,10 +107,8 @@ void Renderer::shutdown()
     targets_.clear();
     if (context_) {
         context_->makeCurrent();
-        // Textures keep their pixels and upload again on a later context; programs are rebuilt on lookup.
-        TextureCache::getInstance()->releaseGLTextures();
-        if (white_)
-            white_->releaseGLTexture();
+        // Textures keep their pictures and upload again on a later context; programs are rebuilt on lookup.
+        Texture2D::releaseAllGLTextures();
         GLProgramCache::getInstance()->removeAll();
     }
     glReady_ = false;
@@ -257,11 +255,16 @@ void Renderer::flush()
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, batchTexture_ ? batchTexture_->getGLName() : 0);
 
-        glEnable(GL_BLEND);
-        if (batchBlend_.dst == GL_ZERO)
-            glBlendFunc(batchBlend_.src, batchBlend_.dst);
-        else
-            glBlendFuncSeparate(batchBlend_.src, batchBlend_.dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (batchBlend_ == BlendFunc::DISABLE) {
+            // Replacing the destination is what blending with (ONE, ZERO) gives, without reading it.
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+            if (batchBlend_.dst == GL_ZERO)
+                glBlendFunc(batchBlend_.src, batchBlend_.dst);
+            else
+                glBlendFuncSeparate(batchBlend_.src, batchBlend_.dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
 
         // Client-side arrays: the driver streams them into its own upload buffer, which costs far less than
         // re-specifying a buffer object for every small batch (measured on llvmpipe).
@@ -302,16 +305,22 @@ RefPtr<Image> Renderer::readPixels()
     } else {
         return nullptr;
     }
-    std::vector<uint8_t> raw(std::size_t(t.width) * t.height * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-    std::vector<uint8_t> flipped(raw.size());
+    // GL writes into a buffer kept from read to read (sized, and so filled, only when the target grows); the
+    // image's own buffer is built row by row from it, bottom row last, without being filled first.
     const std::size_t row = std::size_t(t.width) * 4;
-    for (int y = 0; y < t.height; ++y)
-        std::memcpy(&flipped[std::size_t(y) * row], &raw[std::size_t(t.height - 1 - y) * row], row);
+    if (readBuffer_.size() < row * t.height)
+        readBuffer_.resize(row * t.height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, readBuffer_.data());
+    std::vector<uint8_t> upright;
+    upright.reserve(row * t.height);
+    for (int y = t.height - 1; y >= 0; --y) {
+        const uint8_t* src = readBuffer_.data() + std::size_t(y) * row;
+        upright.insert(upright.end(), src, src + row);
+    }
     RefPtr<Image> image(new Image());
     image->release();
-    image->initWithRawData(std::move(flipped), t.width, t.height);
+    image->initWithRawData(std::move(upright), t.width, t.height);
     return image;
 }
 

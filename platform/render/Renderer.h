@@ -49,7 +49,7 @@ public:
     // Makes a context current, creating the headless one when none is installed; false (logged once) when no
     // GL can be had. The first call also raises the allocator's trim threshold (see Renderer.cpp).
     bool ensureContext();
-    // Drops the context and every GL object (end of process or a test's reset).
+    // Drops the context and every GL object (end of process or a test's reset); textures keep their pictures.
     void shutdown();
     // Counts contexts: GL names made under an older generation belong to a context that is gone, so textures,
     // targets and programs check it and make their objects again. Starts at 1.
@@ -143,6 +143,8 @@ private:
     RefPtr<GLProgramState> batchStateHold_;
 
     RefPtr<Texture2D> white_;
+    // What glReadPixels writes into, kept between reads.
+    std::vector<uint8_t> readBuffer_;
     Stats stats_;
 };
 

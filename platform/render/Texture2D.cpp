@@ -74,11 +74,44 @@ void Texture2D::updateWithData(const void* data, PixelFormat format, int x, int 
     updateWithData(rgba.data(), x, y, width, height);
 }
 
-Texture2D::Texture2D() = default;
+namespace {
+
+// Every live texture, so the ones only GL holds can be read back before their context goes. Game thread.
+Texture2D* g_liveTextures = nullptr;
+
+bool allOpaque(const uint8_t* rgba, std::size_t count)
+{
+    uint8_t all = 255;
+    for (std::size_t i = 0; i < count; ++i)
+        all &= rgba[i * 4 + 3];
+    return all == 255;
+}
+
+} // namespace
+
+Texture2D::Texture2D()
+{
+    nextLive_ = g_liveTextures;
+    if (nextLive_)
+        nextLive_->prevLive_ = this;
+    g_liveTextures = this;
+}
 
 Texture2D::~Texture2D()
 {
-    releaseGLTexture();
+    deleteGLName();
+    if (prevLive_)
+        prevLive_->nextLive_ = nextLive_;
+    else
+        g_liveTextures = nextLive_;
+    if (nextLive_)
+        nextLive_->prevLive_ = prevLive_;
+}
+
+void Texture2D::releaseAllGLTextures()
+{
+    for (Texture2D* t = g_liveTextures; t; t = t->nextLive_)
+        t->releaseGLTexture();
 }
 
 bool Texture2D::initWithImage(const Image& image)
@@ -88,13 +121,34 @@ bool Texture2D::initWithImage(const Image& image)
     return initWithData(image.getData().data(), image.getWidth(), image.getHeight());
 }
 
-bool Texture2D::initWithData(const uint8_t* rgba, int width, int height)
+bool Texture2D::initWithImage(Image&& image, const std::string& sourceFile)
 {
-    if (!rgba || width <= 0 || height <= 0)
+    const int w = image.getWidth(), h = image.getHeight();
+    if (w <= 0 || h <= 0 || image.getData().size() != std::size_t(w) * h * 4)
         return false;
-    pixels_.assign(rgba, rgba + std::size_t(width) * height * 4);
+    takePixels(std::move(image.getData()), w, h);
+    image.initWithRawData({}, 0, 0);
+    sourceFile_ = sourceFile;
+    return true;
+}
+
+bool Texture2D::initWithImageFile(const std::string& path)
+{
+    Image image;
+    return image.initWithImageFile(path) && initWithImage(std::move(image), path);
+}
+
+bool Texture2D::initWithDecode(std::future<ImageDecodeQueue::Decoded> decode, int width, int height,
+                               const std::string& path)
+{
+    if (!decode.valid() || width <= 0 || height <= 0)
+        return false;
+    pixels_.clear();
+    decode_ = std::move(decode);
     width_ = width;
     height_ = height;
+    sourceFile_ = path;
+    opaque_ = false;
     ++uploads_;
     glDirty_ = true;
     dirtyY0_ = 0;
@@ -102,14 +156,76 @@ bool Texture2D::initWithData(const uint8_t* rgba, int width, int height)
     return true;
 }
 
+void Texture2D::collectDecode() const
+{
+    if (!decode_.valid())
+        return;
+    ImageDecodeQueue::Decoded decoded = decode_.get();
+    if (!decoded.ok || decoded.width != width_ || decoded.height != height_) {
+        // The decoder logged why; the texture stays empty rather than showing garbage.
+        width_ = height_ = 0;
+        return;
+    }
+    pixels_ = std::move(decoded.rgba);
+    opaque_ = allOpaque(pixels_.data(), std::size_t(width_) * height_);
+}
+
+const std::vector<uint8_t>& Texture2D::getUploadedPixels() const
+{
+    collectDecode();
+    return pixels_;
+}
+
+bool Texture2D::isOpaque() const
+{
+    collectDecode();
+    return opaque_;
+}
+
+bool Texture2D::initWithData(const uint8_t* rgba, int width, int height)
+{
+    if (!rgba || width <= 0 || height <= 0)
+        return false;
+    takePixels(std::vector<uint8_t>(rgba, rgba + std::size_t(width) * height * 4), width, height);
+    return true;
+}
+
+void Texture2D::takePixels(std::vector<uint8_t>&& rgba, int width, int height)
+{
+    decode_ = {};
+    pixels_ = std::move(rgba);
+    width_ = width;
+    height_ = height;
+    sourceFile_.clear();
+    opaque_ = allOpaque(pixels_.data(), std::size_t(width) * height);
+    ++uploads_;
+    glDirty_ = true;
+    dirtyY0_ = 0;
+    dirtyY1_ = height;
+}
+
 void Texture2D::updateWithData(const uint8_t* rgba, int x, int y, int width, int height)
 {
+    collectDecode();
     if (!rgba || width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > width_ || y + height > height_)
         return;
+    if (!allOpaque(rgba, std::size_t(width) * height))
+        opaque_ = false;
+    sourceFile_.clear(); // the file no longer holds this picture
+    ++uploads_;
+    if (pixels_.empty() && glName_ != 0 && glGeneration_ == Renderer::getContextGeneration() &&
+        Renderer::getInstance()->ensureContext()) {
+        // Only GL has the picture: the rectangle goes straight there.
+        glBindTexture(GL_TEXTURE_2D, glName_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return;
+    }
+    if (pixels_.empty() && !restorePixels())
+        pixels_.assign(std::size_t(width_) * height_ * 4, 0);
     for (int row = 0; row < height; ++row)
         std::memcpy(&pixels_[(std::size_t(y + row) * width_ + x) * 4], rgba + std::size_t(row) * width * 4,
                     std::size_t(width) * 4);
-    ++uploads_;
     if (!glDirty_) {
         dirtyY0_ = y;
         dirtyY1_ = y + height;
@@ -120,8 +236,41 @@ void Texture2D::updateWithData(const uint8_t* rgba, int x, int y, int width, int
     glDirty_ = true;
 }
 
+bool Texture2D::restorePixels()
+{
+    collectDecode();
+    if (!pixels_.empty())
+        return true;
+    if (glName_ != 0 && glGeneration_ == Renderer::getContextGeneration()) {
+        // Read back through a throw-away framebuffer; texture row 0 is our top row, so no flip.
+        GLint previous = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+        GLuint fbo = 0;
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, glName_, 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+            pixels_.resize(std::size_t(width_) * height_ * 4);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+        glDeleteFramebuffers(1, &fbo);
+        return !pixels_.empty();
+    }
+    if (!sourceFile_.empty()) {
+        Image image;
+        if (image.initWithImageFile(sourceFile_) && image.getWidth() == width_ && image.getHeight() == height_) {
+            pixels_ = std::move(image.getData());
+            return true;
+        }
+    }
+    return false;
+}
+
 unsigned Texture2D::getGLName()
 {
+    collectDecode();
     if (width_ == 0 || height_ == 0)
         return 0;
     if (glName_ != 0 && glGeneration_ != Renderer::getContextGeneration()) {
@@ -130,6 +279,8 @@ unsigned Texture2D::getGLName()
         glDirty_ = true;
     }
     const bool fresh = glName_ == 0;
+    if (fresh && pixels_.empty() && !restorePixels())
+        return 0;
     if (fresh) {
         GLuint name = 0;
         glGenTextures(1, &name);
@@ -144,12 +295,16 @@ unsigned Texture2D::getGLName()
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        if (fresh || (dirtyY0_ == 0 && dirtyY1_ == height_)) {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
-        } else {
-            // Rows are stored top first, and GL row 0 is our row 0: the renderer maps v accordingly.
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyY0_, width_, dirtyY1_ - dirtyY0_, GL_RGBA, GL_UNSIGNED_BYTE,
-                            &pixels_[std::size_t(dirtyY0_) * width_ * 4]);
+        if (!pixels_.empty()) {
+            if (fresh || (dirtyY0_ == 0 && dirtyY1_ == height_)) {
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                             pixels_.data());
+            } else {
+                // Rows are stored top first, and GL row 0 is our row 0: the renderer maps v accordingly.
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyY0_, width_, dirtyY1_ - dirtyY0_, GL_RGBA,
+                                GL_UNSIGNED_BYTE, &pixels_[std::size_t(dirtyY0_) * width_ * 4]);
+            }
+            std::vector<uint8_t>().swap(pixels_); // GL has the picture now
         }
         glDirty_ = false;
     }
@@ -158,14 +313,21 @@ unsigned Texture2D::getGLName()
 
 void Texture2D::releaseGLTexture()
 {
-    if (glName_ != 0 && glGeneration_ == Renderer::getContextGeneration()) {
-        GLuint name = glName_;
-        glDeleteTextures(1, &name);
-    }
+    if (pixels_.empty() && sourceFile_.empty())
+        restorePixels();
+    deleteGLName();
     glName_ = 0;
     glDirty_ = true;
     dirtyY0_ = 0;
     dirtyY1_ = height_;
+}
+
+void Texture2D::deleteGLName()
+{
+    if (glName_ != 0 && glGeneration_ == Renderer::getContextGeneration()) {
+        GLuint name = glName_;
+        glDeleteTextures(1, &name);
+    }
 }
 
 } // namespace eng

@@ -1,19 +1,24 @@
 #pragma once
 #include "platform/base/Ref.h"
 #include "platform/base/Size.h"
+#include "platform/render/ImageDecodeQueue.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
+#include <string>
 #include <vector>
 
 namespace eng {
 
 class Image;
 
-// A picture the renderer can draw. It keeps the pixels of its last upload on the CPU so it can be
-// (re)created on a GL context lazily: headless runs never touch GL until something asks for pixels.
-// What is drawn changes only through `initWith…` and `updateWithData` (an upload), never by editing
-// a CPU copy elsewhere.
+// A picture the renderer can draw. Its pixels wait on the CPU until the first GL use (headless runs never
+// touch GL until something asks for pixels) and are dropped once GL has them: the GL copy is the only one.
+// A texture made from a background decode knows its size at once and takes its pixels when first needed.
+// A picture made from a file is read from the file again when a new context needs it; any other is read
+// back from GL before its context goes. What is drawn changes only through `initWith…` and
+// `updateWithData` (an upload); a caller that edits pixels on the CPU keeps its own copy.
 class Texture2D : public Ref {
 public:
     // Layouts of pixel data handed to initWithData / updateWithData; everything is kept and uploaded as RGBA8.
@@ -35,6 +40,15 @@ public:
 
     // Takes the pixels of `image`; false when the image is empty.
     bool initWithImage(const Image& image);
+    // Takes the pixels of `image` without copying them (the image is left empty); false when it is empty.
+    // `sourceFile`: the full path the picture was decoded from, read again when a new context needs it.
+    bool initWithImage(Image&& image, const std::string& sourceFile = "");
+    // Decodes the image file at the full path `path`, remembered so a later context can read it again;
+    // false (logged) when it cannot be decoded.
+    bool initWithImageFile(const std::string& path);
+    // A `width`×`height` picture from the file at `path` that `decode` is decoding: its pixels are waited for
+    // when first needed (drawing, reading, updating, opacity). A failed decode leaves an empty texture.
+    bool initWithDecode(std::future<ImageDecodeQueue::Decoded> decode, int width, int height, const std::string& path);
     // Takes `width`×`height` RGBA8 pixels, top row first; false when the data is too short.
     bool initWithData(const uint8_t* rgba, int width, int height);
     // Takes `width`×`height` pixels of `format`, top row first; false when the data is null or the size is
@@ -49,10 +63,12 @@ public:
     int getPixelsHigh() const { return height_; }
     // Size in design units (one unit per pixel).
     Size getContentSize() const { return Size(float(width_), float(height_)); }
-    // The pixels of the last upload, top row first.
-    const std::vector<uint8_t>& getUploadedPixels() const { return pixels_; }
+    // The pixels waiting on the CPU for GL, top row first; empty once GL has them.
+    const std::vector<uint8_t>& getUploadedPixels() const;
     // Counts uploads, so tests can tell whether a CPU edit reached the texture.
     unsigned getUploadCount() const { return uploads_; }
+    // True when every pixel is fully opaque (alpha 255), so drawing it at full opacity needs no blending.
+    bool isOpaque() const;
 
     // Whether the pixels are premultiplied by alpha (false: loaded files are straight alpha).
     bool hasPremultipliedAlpha() const { return false; }
@@ -64,18 +80,37 @@ public:
     // The GL texture name on the current context, uploading pending pixels first. Render thread only;
     // needs a current GL context (the renderer guarantees one while drawing).
     unsigned getGLName();
-    // Forgets the GL name (e.g. when the context goes away); the next getGLName uploads again.
+    // Forgets the GL name (e.g. when the context goes away) keeping the picture; the next getGLName uploads
+    // again. Needs the texture's context current when the picture is only on GL (it is read back).
     void releaseGLTexture();
+    // releaseGLTexture on every live texture (before the current context goes away).
+    static void releaseAllGLTextures();
 
 private:
-    std::vector<uint8_t> pixels_;
-    int width_ = 0;
-    int height_ = 0;
+    // Sets the picture to `rgba` (width × height × 4 bytes, taken over) and schedules its upload.
+    void takePixels(std::vector<uint8_t>&& rgba, int width, int height);
+    // Brings the picture back to the CPU: read back from GL while its name lives, else from the source file.
+    // False when neither can be had.
+    bool restorePixels();
+    // Deletes the GL name when it belongs to the current context.
+    void deleteGLName();
+    // Takes the pixels of a background decode, waiting for it when it is not done.
+    void collectDecode() const;
+
+    mutable std::vector<uint8_t> pixels_;
+    mutable std::future<ImageDecodeQueue::Decoded> decode_;
+    std::string sourceFile_;
+    mutable int width_ = 0;
+    mutable int height_ = 0;
     unsigned uploads_ = 0;
     unsigned glName_ = 0;
     unsigned glGeneration_ = 0; // the context generation glName_ belongs to
     bool glDirty_ = true;
     bool linear_ = true;
+    mutable bool opaque_ = false;
+    // Live textures, for releaseAllGLTextures.
+    Texture2D* prevLive_ = nullptr;
+    Texture2D* nextLive_ = nullptr;
     // Dirty rows [dirtyY0, dirtyY1) of a partial update, for a sub-image upload.
     int dirtyY0_ = 0, dirtyY1_ = 0;
 };

@@ -4,6 +4,8 @@
 #include "platform/files/FileUtils.h"
 #include "platform/render/Image.h"
 
+#include <algorithm>
+
 namespace eng {
 
 TextureCache* TextureCache::getInstance()
@@ -11,6 +13,9 @@ TextureCache* TextureCache::getInstance()
     static TextureCache cache;
     return &cache;
 }
+
+TextureCache::TextureCache() = default;
+TextureCache::~TextureCache() = default;
 
 Texture2D* TextureCache::addImage(const std::string& path)
 {
@@ -24,14 +29,19 @@ Texture2D* TextureCache::addImage(const std::string& path)
         logTagged(LogPriority::Warn, "texture", "image file not found: \"%s\"", path.c_str());
         return nullptr;
     }
-    RefPtr<Image> image(new Image());
-    image->release(); // RefPtr holds the only reference
-    if (!image->initWithImageFile(full))
-        return nullptr;
     RefPtr<Texture2D> texture(new Texture2D());
-    texture->release();
-    if (!texture->initWithImage(*image))
+    texture->release(); // RefPtr holds the only reference
+    int width = 0, height = 0;
+    if (Image::readPngSize(full, width, height)) {
+        if (!decoder_) {
+            // A few threads: the game thread and the GL driver's keep the rest of the machine.
+            decoder_ = std::make_unique<ImageDecodeQueue>(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 4u));
+        }
+        if (!texture->initWithDecode(decoder_->decode(full), width, height, full))
+            return nullptr;
+    } else if (!texture->initWithImageFile(full)) {
         return nullptr;
+    }
     textures_[key] = texture;
     return texture.get();
 }

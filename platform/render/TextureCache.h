@@ -1,7 +1,9 @@
 #pragma once
 #include "platform/base/RefPtr.h"
+#include "platform/render/ImageDecodeQueue.h"
 #include "platform/render/Texture2D.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -28,11 +30,16 @@ public:
     void removeTextureForKey(const std::string& key);
     // Number of cached textures.
     std::size_t getTextureCount() const { return textures_.size(); }
-    // Drops every texture's GL name, keeping the pixels (a lost or replaced GL context).
+    // Drops every texture's GL name, keeping the pictures (a lost or replaced GL context).
     void releaseGLTextures();
 
+    ~TextureCache();
+
 private:
+    TextureCache();
+
     std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
+    std::unique_ptr<ImageDecodeQueue> decoder_; // made on the first PNG
 };
 
 } // namespace eng
