@@ -46,6 +46,20 @@ int waitFor(pid_t pid)
     return status;
 }
 
+// Whether `file` holds `line` within `limit`, looking every few milliseconds.
+bool waitForLine(const std::string& file, const std::string& line, std::chrono::seconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        std::ifstream in(file);
+        for (std::string text; std::getline(in, text);)
+            if (text == line)
+                return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
 struct StoreCheck {
     bool opened = false;
     std::string integrity;
@@ -94,29 +108,29 @@ TEST(ProgramKill, AStoreKilledMidWriteAlwaysOpensWholeAndTheNextLaunchStarts)
     ASSERT_TRUE(fs::exists(binary)) << binary;
     // Into the living room, where the hub sets and flushes its meters every frame, then on for a long while.
     std::ofstream(dir + "/play.txt") << "wait 3\ntap 268 263.2\nwait 100000\n";
+    const std::string log = dir + "/run.log";
     const std::vector<std::string> run{"--headless", "--data-dir", dir + "/data", "--script", dir + "/play.txt",
-                                       "--clock", "2027-01-05 09:05"};
+                                       "--clock", "2027-01-05 09:05", "--log", log};
 
+    // The kill comes at a random moment after the living room is on stage, however slow the machine is.
     std::mt19937 random(20270101);
-    std::uniform_int_distribution<int> delayMs(20, 600);
+    std::uniform_int_distribution<int> delayMs(0, 150);
     for (int kill = 0; kill < 24; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
+        fs::remove(log);
         const pid_t pid = start(binary, run);
+        ASSERT_TRUE(waitForLine(log, "scene: CareView", std::chrono::seconds(60))) << "the run never reached the room";
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
         ::kill(pid, SIGKILL);
         const int status = waitFor(pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before the kill";
 
-        const std::string store = dir + "/data/UserDefault.sqlite";
-        if (!fs::exists(store))
-            continue; // killed before the store was made
-        const StoreCheck check = checkStore(store);
+        const StoreCheck check = checkStore(dir + "/data/UserDefault.sqlite");
         ASSERT_TRUE(check.opened);
         EXPECT_EQ(check.integrity, "ok");
         EXPECT_TRUE(check.metersFinite) << check.bad;
+        EXPECT_EQ(check.meters, 6);
     }
-    const StoreCheck last = checkStore(dir + "/data/UserDefault.sqlite");
-    EXPECT_EQ(last.meters, 6) << "some run reached the living room";
 
     const pid_t next = start(binary, {"--headless", "--frames", "60", "--data-dir", dir + "/data"});
     const int status = waitFor(next);
