@@ -2,6 +2,7 @@
 // What the food stall and the shelf picker share: the engine's global input switch, with a lock that
 // switches input off and on again after a while, the entry vocal, the back-key listener and the one-by-one
 // touch listener bound to the screen's own handlers. Game thread only.
+#include "frame/ScreenScene.h"
 #include "platform/engine/EventKeyboard.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/Scene.h"
@@ -12,17 +13,6 @@ class Event;
 
 class KitchenScreen : public eng::Layer {
 public:
-    // A new scene holding a new `Screen` made by its factory; the scene stays empty when the screen's set-up
-    // fails. Never nullptr.
-    template <typename Screen>
-    static eng::Scene* sceneWith()
-    {
-        eng::Scene* scene = eng::Scene::create();
-        if (Screen* screen = Screen::create())
-            scene->addChild(screen);
-        return scene;
-    }
-
     // Switch the engine's whole event dispatch on / off: while off no touch or key reaches any listener of
     // the application, the back key included.
     void Touch_Enable();

@@ -1,5 +1,6 @@
 #include "minigames/Fruit_Crush_Game.h"
 
+#include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/SceneToolkit.h"
 #include "frame/SoundAction.h"
@@ -46,10 +47,7 @@ constexpr float kSliceSquare = 100;
 
 eng::Scene* Fruit_Crush_Game::createScene()
 {
-    eng::Scene* scene = eng::Scene::create();
-    if (Fruit_Crush_Game* layer = Fruit_Crush_Game::create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith<Fruit_Crush_Game>();
 }
 
 bool Fruit_Crush_Game::init()

@@ -1,5 +1,6 @@
 #include "minigames/JigsawPuzzle.h"
 
+#include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/GoogleAnalytics.h"
 #include "frame/SceneToolkit.h"
@@ -66,10 +67,7 @@ std::string imageOf(const char* pattern, int level, int index)
 
 eng::Scene* JigsawPuzzle::createScene()
 {
-    eng::Scene* scene = eng::Scene::create();
-    if (JigsawPuzzle* layer = JigsawPuzzle::create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith<JigsawPuzzle>();
 }
 
 bool JigsawPuzzle::init()

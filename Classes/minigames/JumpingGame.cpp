@@ -1,5 +1,6 @@
 #include "minigames/JumpingGame.h"
 
+#include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/SceneToolkit.h"
 #include "platform/audio/SimpleAudioEngine.h"
@@ -50,10 +51,7 @@ eng::Animation* frames(const char* pattern, int count, float seconds)
 
 eng::Scene* JumpingGame::createScene()
 {
-    eng::Scene* scene = eng::Scene::create();
-    if (JumpingGame* layer = JumpingGame::create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith<JumpingGame>();
 }
 
 bool JumpingGame::init()

@@ -1,5 +1,6 @@
 #include "minigames/Memory_Playarea.h"
 
+#include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/SceneToolkit.h"
 #include "platform/audio/SimpleAudioEngine.h"
@@ -67,10 +68,7 @@ void addPicture(eng::Sprite* card, const std::string& picture, int tag)
 
 eng::Scene* Memory_Playarea::createScene()
 {
-    eng::Scene* scene = eng::Scene::create();
-    if (Memory_Playarea* layer = Memory_Playarea::create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith<Memory_Playarea>();
 }
 
 bool Memory_Playarea::init()

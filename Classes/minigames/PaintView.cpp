@@ -1,5 +1,6 @@
 #include "minigames/PaintView.h"
 
+#include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/SceneToolkit.h"
 #include "minigames/SpriteFloodFill.h"
@@ -69,10 +70,7 @@ eng::Color4B PaintView::buttonColor(int i)
 
 eng::Scene* PaintView::createScene()
 {
-    eng::Scene* scene = eng::Scene::create();
-    if (PaintView* layer = PaintView::create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith<PaintView>();
 }
 
 PaintView::~PaintView() = default;

@@ -1,5 +1,6 @@
 #include "minigames/PumpkinMaker.h"
 
+#include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/SceneToolkit.h"
 #include "platform/audio/SimpleAudioEngine.h"
@@ -83,10 +84,7 @@ eng::Sprite* itemSprite(eng::Node* parent, const std::string& name)
 
 eng::Scene* PumpkinMaker::createScene()
 {
-    eng::Scene* scene = eng::Scene::create();
-    if (PumpkinMaker* layer = PumpkinMaker::create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith<PumpkinMaker>();
 }
 
 PumpkinMaker::Category* PumpkinMaker::category(const std::string& name)

@@ -1,5 +1,6 @@
 #include "rhymes/RhymesView.h"
 
+#include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/GoogleAnalytics.h"
 #include "frame/SceneToolkit.h"
@@ -61,10 +62,7 @@ const char* eventName(eng::VideoPlayer::EventType event)
 
 eng::Scene* RhymesView::createScene()
 {
-    eng::Scene* scene = eng::Scene::create();
-    if (RhymesView* layer = RhymesView::create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith<RhymesView>();
 }
 
 RhymesView::~RhymesView()

@@ -1,5 +1,6 @@
 #include "rhymes/Rymes_level_Screen.h"
 
+#include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/Language.h"
 #include "frame/SceneToolkit.h"
@@ -38,10 +39,7 @@ const ButtonPlace kPlaces[] = {
 
 eng::Scene* Rymes_level_Screen::createScene()
 {
-    eng::Scene* scene = eng::Scene::create();
-    if (Rymes_level_Screen* layer = Rymes_level_Screen::create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith<Rymes_level_Screen>();
 }
 
 bool Rymes_level_Screen::init()

@@ -3,7 +3,7 @@
 // the strict rectangle test TR, the room tap sounds, the back key and the global input switch.
 //
 // A room derives from RoomLayer, passes its RoomSetup to the constructor, declares ENG_CREATE_FUNC(Room)
-// and `static eng::Scene* createScene() { return RoomLayer::sceneWith<Room>(); }`, and overrides the hooks
+// and `static eng::Scene* createScene() { return sceneWith<Room>(); }`, and overrides the hooks
 // it needs. RoomLayer::init() runs the set-up in this order, calling the hooks where they stand:
 //    1. the base layer's init (false ends the set-up: the factory then returns nullptr);
 //    2. all effects stopped (RoomSetup::stopsEffects), isSwipeDisable written; hook startFlags();
@@ -23,6 +23,7 @@
 //
 // Ownership: the pet and the hub are children of the room and go away with it; `pet` and `hud` only point
 // at them. Everything runs on the game thread.
+#include "frame/ScreenScene.h"
 #include "platform/base/Vec2.h"
 #include "platform/engine/EventKeyboard.h"
 #include "platform/engine/Layer.h"
@@ -62,17 +63,6 @@ struct TapArea {
 
 class RoomLayer : public eng::Layer {
 public:
-    // A new scene holding a new `Room` made by its factory; the scene stays empty when the room's set-up
-    // fails. Never nullptr.
-    template <typename Room>
-    static eng::Scene* sceneWith()
-    {
-        eng::Scene* scene = eng::Scene::create();
-        if (Room* room = Room::create())
-            scene->addChild(room);
-        return scene;
-    }
-
     ~RoomLayer() override;
     // The shared set-up (see the file comment); false only when the base layer's init fails.
     bool init() override;
