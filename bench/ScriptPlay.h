@@ -1,6 +1,7 @@
 #pragma once
 // Plays lines in the language of `tobble --script` on a harness, so a benchmark reaches a screen's state the
 // way the tour does. `shot` lines are skipped. Returns false (with the parser's message) on a bad script.
+#include "desktop/DesktopHost.h"
 #include "desktop/GameHooks.h"
 #include "desktop/ProgramRunner.h"
 #include "desktop/ScriptParser.h"
@@ -45,7 +46,17 @@ inline bool play(eng::Harness& h, std::string_view script, std::string* error = 
         case Kind::Tap: h.tap(float(c.x1), float(c.y1)); break;
         case Kind::Drag: h.drag(float(c.x1), float(c.y1), float(c.x2), float(c.y2), c.seconds); break;
         case Kind::Back: h.back(); break;
-        case Kind::Host: h.callEntryPoint(c.name, c.argument); break;
+        case Kind::Host:
+            // As the program does: an arrived video is in the data directory before the report.
+            if (c.name == "downloadVideoSuccess")
+                DesktopHost::deliverVideo(h, c.argument);
+            else
+                h.callEntryPoint(c.name, c.argument);
+            break;
+        case Kind::Accel:
+            for (long long i = 0; i < framesOf(c); ++i)
+                h.accelerate(c.x1, c.y1, c.z);
+            break;
         case Kind::Background: h.background(); break;
         case Kind::Foreground: h.foreground(); break;
         case Kind::Shot: break;

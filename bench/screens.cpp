@@ -7,8 +7,13 @@
 #include "bench/ScriptPlay.h"
 #include "hub/HUDLayer.h"
 #include "hub/LanguageSelection.h"
+#include "minigames/FlappyFruit_Level3.h"
+#include "minigames/Foot_ball.h"
+#include "minigames/Fruit_Crush_Game.h"
 #include "minigames/JigsawPuzzle.h"
+#include "minigames/JumpingGame.h"
 #include "minigames/Memory_Playarea.h"
+#include "minigames/PaintView.h"
 #include "minigames/PumpkinMaker.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
@@ -83,6 +88,15 @@ const Screen kScreens[] = {
     {"memory_game", house(""), pushGame<Memory_Playarea>},
     {"snowman_maker", house(""), pushGame<PumpkinMaker>},
     {"jigsaw", house(""), pushGame<JigsawPuzzle>},
+    {"colouring_book", house(""), pushGame<PaintView>},
+    {"flying_game", house(""), pushGame<FlappyFruit_Level3>},
+    {"football_game", house(""), pushGame<Foot_ball>},
+    {"fruit_slicing", house(""), pushGame<Fruit_Crush_Game>},
+    {"jumping_game", house(""), pushGame<JumpingGame>},
+    {"rhyme_list", house("tap 700 70.4\nwait 2\ntap 716 798.4\nwait 1.5"), nullptr},
+    {"rhyme_player", house("host downloadVideoSuccess Twinkal.3gp\ntap 700 70.4\nwait 2\ntap 716 798.4\nwait 1.5\n"
+                           "tap 550 255\nwait 1.5"),
+     nullptr},
 };
 
 // A launched game brought to `screen`'s state; nullptr (and the reason in `error`) when it was not reached.
