@@ -12,6 +12,11 @@ laps=${TOBBLE_BENCH_LAPS:-24}
 build=${TOBBLE_BENCH_BUILD:-build-release}
 
 scripts/install-deps.sh
+# The table is printed by Python; the game and its tests never need it.
+if ! command -v python3 >/dev/null 2>&1; then
+  echo "error: scripts/bench.sh prints its table with python3, which is missing (apt-get install python3)" >&2
+  exit 1
+fi
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOBBLE_BENCH=ON >&2
 fi
