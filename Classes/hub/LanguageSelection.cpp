@@ -1,5 +1,6 @@
 #include "hub/LanguageSelection.h"
 
+#include "frame/ScreenKeys.h"
 #include "frame/GameState.h"
 #include "frame/SceneToolkit.h"
 #include "frame/demoClass.h"
@@ -56,9 +57,7 @@ bool LanguageSelection::init()
         languageItems[tag]->setScale(0.6f * (designScaleX + designScaleY) / 2);
     }
 
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](eng::EventKeyboard::KeyCode key, eng::Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToKeys(this);
 
     auto* touches = eng::EventListenerTouchOneByOne::create();
     touches->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };

@@ -1,5 +1,6 @@
 #include "hub/MainScreen.h"
 
+#include "frame/ScreenKeys.h"
 #include "frame/AddAnimation.h"
 #include "frame/GameState.h"
 #include "frame/GoogleAnalytics.h"
@@ -436,9 +437,7 @@ void MainScreen::IdleEffect()
 
 void MainScreen::EnabledKeyBack()
 {
-    auto* listener = eng::EventListenerKeyboard::create();
-    listener->onKeyReleased = [this](eng::EventKeyboard::KeyCode key, eng::Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToKeys(this);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "kitchen/KitchenScreen.h"
 
+#include "frame/ScreenKeys.h"
 #include "platform/audio/SimpleAudioEngine.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
@@ -30,9 +31,7 @@ void KitchenScreen::Start_Vocal()
 
 void KitchenScreen::EnabledKeyBack()
 {
-    auto* listener = eng::EventListenerKeyboard::create();
-    listener->onKeyReleased = [this](eng::EventKeyboard::KeyCode key, eng::Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToKeys(this);
 }
 
 void KitchenScreen::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)

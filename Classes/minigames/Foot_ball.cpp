@@ -1,5 +1,6 @@
 #include "minigames/Foot_ball.h"
 
+#include "frame/ScreenKeys.h"
 #include "frame/GameState.h"
 #include "frame/GoogleAnalytics.h"
 #include "frame/SceneToolkit.h"
@@ -158,9 +159,7 @@ void Foot_ball::StartGame()
 
 void Foot_ball::EnabledKeyBack()
 {
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](eng::EventKeyboard::KeyCode key, eng::Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToKeys(this);
 }
 
 void Foot_ball::AddTouchAnimation(const eng::Vec2& point)

@@ -1,5 +1,6 @@
 #include "minigames/Fruit_Crush_Game.h"
 
+#include "frame/ScreenKeys.h"
 #include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/SceneToolkit.h"
@@ -289,9 +290,7 @@ void Fruit_Crush_Game::collectionChecking1(eng::Node* thing)
 
 void Fruit_Crush_Game::EnabledKeyBack()
 {
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](eng::EventKeyboard::KeyCode key, eng::Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToKeys(this);
 }
 
 bool Fruit_Crush_Game::onTouchBegan(eng::Touch* touch, eng::Event*)

@@ -1,5 +1,6 @@
 #include "minigames/JigsawPuzzle.h"
 
+#include "frame/ScreenKeys.h"
 #include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/GoogleAnalytics.h"
@@ -173,9 +174,7 @@ void JigsawPuzzle::chooseLoosePieces()
 
 void JigsawPuzzle::EnabledKeyBack()
 {
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](eng::EventKeyboard::KeyCode key, eng::Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToKeys(this);
 }
 
 bool JigsawPuzzle::onTouchBegan(eng::Touch* touch, eng::Event*)

@@ -1,5 +1,6 @@
 #include "minigames/JumpingGame.h"
 
+#include "frame/ScreenKeys.h"
 #include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/SceneToolkit.h"
@@ -198,9 +199,7 @@ void JumpingGame::AddWaterEffect()
 
 void JumpingGame::EnabledKeyBack()
 {
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](eng::EventKeyboard::KeyCode key, eng::Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToKeys(this);
 }
 
 bool JumpingGame::onTouchBegan(eng::Touch* touch, eng::Event*)

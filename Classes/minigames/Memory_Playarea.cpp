@@ -1,5 +1,6 @@
 #include "minigames/Memory_Playarea.h"
 
+#include "frame/ScreenKeys.h"
 #include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/SceneToolkit.h"
@@ -331,9 +332,7 @@ void Memory_Playarea::startKeyBack()
 
 void Memory_Playarea::EnabledKeyBack()
 {
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](eng::EventKeyboard::KeyCode key, eng::Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToKeys(this);
 }
 
 void Memory_Playarea::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)

@@ -1,5 +1,6 @@
 #include "minigames/PaintView.h"
 
+#include "frame/ScreenKeys.h"
 #include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/SceneToolkit.h"
@@ -165,9 +166,7 @@ void PaintView::addTouchListener()
 
 void PaintView::EnabledKeyBack()
 {
-    auto* listener = eng::EventListenerKeyboard::create();
-    listener->onKeyReleased = [this](eng::EventKeyboard::KeyCode key, eng::Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToKeys(this);
 }
 
 void PaintView::storeTouch(eng::Touch* touch)

@@ -1,5 +1,6 @@
 #include "minigames/PumpkinMaker.h"
 
+#include "frame/ScreenKeys.h"
 #include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/SceneToolkit.h"
@@ -198,9 +199,7 @@ void PumpkinMaker::Stop_All_Thumb_Action()
 
 void PumpkinMaker::EnabledKeyBack()
 {
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](eng::EventKeyboard::KeyCode key, eng::Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToKeys(this);
 }
 
 bool PumpkinMaker::onTouchBegan(eng::Touch* touch, eng::Event*)

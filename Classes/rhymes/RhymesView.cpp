@@ -1,5 +1,6 @@
 #include "rhymes/RhymesView.h"
 
+#include "frame/ScreenKeys.h"
 #include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/GoogleAnalytics.h"
@@ -183,9 +184,7 @@ void RhymesView::Touch_Disable()
 
 void RhymesView::EnabledKeyBack()
 {
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](eng::EventKeyboard::KeyCode k, eng::Event* e) { onKeyReleased(k, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToKeys(this);
 }
 
 void RhymesView::update(float)

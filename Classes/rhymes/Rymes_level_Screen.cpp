@@ -1,5 +1,6 @@
 #include "rhymes/Rymes_level_Screen.h"
 
+#include "frame/ScreenKeys.h"
 #include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/Language.h"
@@ -144,9 +145,7 @@ void Rymes_level_Screen::update(float)
 
 void Rymes_level_Screen::EnabledKeyBack()
 {
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](eng::EventKeyboard::KeyCode k, eng::Event* e) { onKeyReleased(k, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToKeys(this);
 }
 
 void Rymes_level_Screen::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)

@@ -1,5 +1,6 @@
 #include "rooms/RoomLayer.h"
 
+#include "frame/ScreenKeys.h"
 #include "frame/GameState.h"
 #include "frame/GoogleAnalytics.h"
 #include "frame/SceneToolkit.h"
@@ -94,9 +95,7 @@ bool RoomLayer::TR(float xmin, float xmax, float ymin, float ymax) const
 
 void RoomLayer::EnabledKeyBack()
 {
-    auto* listener = eng::EventListenerKeyboard::create();
-    listener->onKeyReleased = [this](eng::EventKeyboard::KeyCode key, eng::Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToKeys(this);
 }
 
 void RoomLayer::Touch_Enable()
