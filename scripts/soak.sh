@@ -24,7 +24,8 @@ mkdir -p "$work/data"
 # A hang is a run far slower than any sane one: a minute, plus 50 ms of sanitized time per event.
 limit=$((60 + events / 20))
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# intercept_tls_get_addr=0: as in scripts/test.sh's leak check.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 start=$(date +%s)
 status=0
 /usr/bin/time -v -o "$work/time.txt" timeout --kill-after=10 "$limit" \

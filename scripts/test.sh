@@ -24,13 +24,26 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktra
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300
 
 if [ $sanitize = ON ]; then
-  # Leaks: every test program once more, one at a time, with the leak checker on.
+  # Leaks: every test program once more, one at a time, with the leak checker on. It does not follow the
+  # dynamic TLS of loaded libraries (intercept_tls_get_addr=0): on this runtime that walk can hand its scanner
+  # a bogus range and crash it at exit, and nothing of ours is held only there.
   echo "Leak check: each test program, one at a time"
+  leak_options=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
   failed=()
   passed=0
   for program in "$build"/test_*; do
     [[ -x "$program" && "$program" != *.cmake ]] || continue
-    if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 "$program" --gtest_brief=1 > "$program.leaks.log" 2>&1; then
+    status=0
+    ASAN_OPTIONS=$leak_options "$program" --gtest_brief=1 > "$program.leaks.log" 2>&1 || status=$?
+    # Should the checker's tracer still crash (a fault of the sanitizer runtime, not a leak report), the
+    # program is run once more; a leak report fails at once.
+    if [ $status -ne 0 ] && grep -q "LeakSanitizer has encountered a fatal error" "$program.leaks.log" &&
+       ! grep -q "LeakSanitizer: detected memory leaks" "$program.leaks.log"; then
+      echo "leak checker crashed in $(basename "$program") (not a leak report): running it once more"
+      status=0
+      ASAN_OPTIONS=$leak_options "$program" --gtest_brief=1 > "$program.leaks.log" 2>&1 || status=$?
+    fi
+    if [ $status -ne 0 ]; then
       echo "leak check failed: $(basename "$program") (see $program.leaks.log)"
       tail -n 40 "$program.leaks.log"
       failed+=("$(basename "$program")")
