@@ -3,7 +3,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
 #include "platform/skeleton/RegionAttachment.h"
-#include "platform/skeleton/SkeletonJson.h"
+#include "platform/skeleton/SkeletonDataCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,12 +42,7 @@ bool SkeletonAnimation::init(SkeletonData* data)
 
 bool SkeletonAnimation::initWithJsonFile(const std::string& jsonFile, const std::string& atlasFile, float scale)
 {
-    Atlas* atlas = Atlas::createFromFile(atlasFile);
-    if (!atlas)
-        return false;
-    SkeletonJson json(atlas);
-    json.setScale(scale);
-    return initWithData(json.readSkeletonDataFile(jsonFile));
+    return initWithData(SkeletonDataCache::getInstance()->get(jsonFile, atlasFile, scale));
 }
 
 bool SkeletonAnimation::initWithData(SkeletonData* data)

@@ -17,6 +17,7 @@
 #include "platform/host/RecordingHost.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
+#include "platform/skeleton/SkeletonDataCache.h"
 #include "platform/store/UserDefault.h"
 #include "platform/base/LocalTime.h"
 
@@ -95,6 +96,7 @@ Harness::~Harness()
     app_.reset();
     if (config_.resetGameState)
         config_.resetGameState();
+    SkeletonDataCache::getInstance()->clear();
     AutoreleasePool::instance().drain();
     UserDefault::getInstance()->close();
     SimpleAudioEngine::end();
@@ -222,6 +224,7 @@ bool Harness::relaunch()
     app_.reset();
     if (config_.resetGameState)
         config_.resetGameState();
+    SkeletonDataCache::getInstance()->clear();
     AutoreleasePool::instance().drain();
     UserDefault* store = UserDefault::getInstance();
     store->close();
