@@ -6,6 +6,16 @@
 
 namespace eng {
 
+ImageDecodeQueue::Decoded ImageDecodeQueue::Pending::take()
+{
+    if (!result_.valid())
+        return Decoded();
+    if (job_ && !job_->taken.exchange(true))
+        job_->result.set_value(decodeFile(job_->path));
+    job_.reset();
+    return result_.get();
+}
+
 ImageDecodeQueue::ImageDecodeQueue(unsigned workers)
 {
     for (unsigned i = 0; i < std::max(1u, workers); ++i)
@@ -18,8 +28,9 @@ ImageDecodeQueue::~ImageDecodeQueue()
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
         // Pictures never decoded come out as failed decodes, so nobody waiting for one is left hanging.
-        for (Job& job : jobs_)
-            job.result.set_value(Decoded());
+        for (const std::shared_ptr<Job>& job : jobs_)
+            if (!job->taken.exchange(true))
+                job->result.set_value(Decoded());
         jobs_.clear();
     }
     wake_.notify_all();
@@ -27,22 +38,38 @@ ImageDecodeQueue::~ImageDecodeQueue()
         t.join();
 }
 
-std::future<ImageDecodeQueue::Decoded> ImageDecodeQueue::decode(const std::string& path)
+ImageDecodeQueue::Pending ImageDecodeQueue::decode(const std::string& path)
 {
-    Job job{path, {}};
-    std::future<Decoded> future = job.result.get_future();
+    auto job = std::make_shared<Job>();
+    job->path = path;
+    Pending pending;
+    pending.result_ = job->result.get_future();
+    pending.job_ = job;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
-    return future;
+    return pending;
+}
+
+ImageDecodeQueue::Decoded ImageDecodeQueue::decodeFile(const std::string& path)
+{
+    Decoded out;
+    Image image;
+    if (image.initWithPngFile(path)) {
+        out.width = image.getWidth();
+        out.height = image.getHeight();
+        out.rgba = std::move(image.getData());
+        out.ok = true;
+    }
+    return out;
 }
 
 void ImageDecodeQueue::work()
 {
     for (;;) {
-        Job job;
+        std::shared_ptr<Job> job;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
@@ -51,15 +78,8 @@ void ImageDecodeQueue::work()
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        Decoded out;
-        Image image;
-        if (image.initWithPngFile(job.path)) {
-            out.width = image.getWidth();
-            out.height = image.getHeight();
-            out.rgba = std::move(image.getData());
-            out.ok = true;
-        }
-        job.result.set_value(std::move(out));
+        if (!job->taken.exchange(true))
+            job->result.set_value(decodeFile(job->path));
     }
 }
 

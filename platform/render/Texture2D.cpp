@@ -138,7 +138,7 @@ bool Texture2D::initWithImageFile(const std::string& path)
     return image.initWithImageFile(path) && initWithImage(std::move(image), path);
 }
 
-bool Texture2D::initWithDecode(std::future<ImageDecodeQueue::Decoded> decode, int width, int height,
+bool Texture2D::initWithDecode(ImageDecodeQueue::Pending decode, int width, int height,
                                const std::string& path)
 {
     if (!decode.valid() || width <= 0 || height <= 0)
@@ -160,7 +160,8 @@ void Texture2D::collectDecode() const
 {
     if (!decode_.valid())
         return;
-    ImageDecodeQueue::Decoded decoded = decode_.get();
+    ImageDecodeQueue::Decoded decoded = decode_.take();
+    decode_ = {};
     if (!decoded.ok || decoded.width != width_ || decoded.height != height_) {
         // The decoder logged why; the texture stays empty rather than showing garbage.
         width_ = height_ = 0;

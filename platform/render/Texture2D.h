@@ -48,7 +48,7 @@ public:
     bool initWithImageFile(const std::string& path);
     // A `width`×`height` picture from the file at `path` that `decode` is decoding: its pixels are waited for
     // when first needed (drawing, reading, updating, opacity). A failed decode leaves an empty texture.
-    bool initWithDecode(std::future<ImageDecodeQueue::Decoded> decode, int width, int height, const std::string& path);
+    bool initWithDecode(ImageDecodeQueue::Pending decode, int width, int height, const std::string& path);
     // Takes `width`×`height` RGBA8 pixels, top row first; false when the data is too short.
     bool initWithData(const uint8_t* rgba, int width, int height);
     // Takes `width`×`height` pixels of `format`, top row first; false when the data is null or the size is
@@ -98,7 +98,7 @@ private:
     void collectDecode() const;
 
     mutable std::vector<uint8_t> pixels_;
-    mutable std::future<ImageDecodeQueue::Decoded> decode_;
+    mutable ImageDecodeQueue::Pending decode_;
     std::string sourceFile_;
     mutable int width_ = 0;
     mutable int height_ = 0;
