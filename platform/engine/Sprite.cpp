@@ -230,6 +230,10 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& m)
         v->x = float(m.a * x + m.c * y + m.tx);
         v->y = float(m.b * x + m.d * y + m.ty);
     }
+    // Before the opacity check below, which would wait for the picture to decode.
+    const V2F_C4B_T2F corners[4] = {q.bl, q.br, q.tl, q.tr};
+    if (renderer.missesTarget(corners, 4))
+        return;
     // A picture without a transparent pixel, drawn in full, covers what is below: no need to blend. Only for
     // the default program, whose output alpha is the texture's times the vertex colour's.
     const bool covers = getDisplayedOpacity() == 255 && !getGLProgramState() && texture_->isOpaque() &&

@@ -197,6 +197,21 @@ int Renderer::getTargetHeight() const
     return targets_.empty() ? 0 : targets_.back().height;
 }
 
+bool Renderer::missesTarget(const V2F_C4B_T2F* vertices, std::size_t count) const
+{
+    if (targets_.empty() || count == 0)
+        return false;
+    const float width = float(targets_.back().width), height = float(targets_.back().height);
+    bool left = true, right = true, below = true, above = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        left = left && vertices[i].x < 0;
+        right = right && vertices[i].x > width;
+        below = below && vertices[i].y < 0;
+        above = above && vertices[i].y > height;
+    }
+    return left || right || below || above;
+}
+
 void Renderer::setupBatchState(Texture2D* texture, const BlendFunc& blend, GLProgramState* state)
 {
     if (texture != batchTexture_ || blend != batchBlend_ || state != batchState_)
@@ -220,7 +235,8 @@ void Renderer::drawTriangles(Texture2D* texture, const V2F_C4B_T2F* vertices, st
                              const uint16_t* indices, std::size_t indexCount, const BlendFunc& blend,
                              GLProgramState* state)
 {
-    if (targets_.empty() || vertexCount == 0 || indexCount < 3 || vertexCount > kMaxBatchVertices)
+    if (targets_.empty() || vertexCount == 0 || indexCount < 3 || vertexCount > kMaxBatchVertices ||
+        missesTarget(vertices, vertexCount))
         return;
     if (!texture)
         texture = getWhiteTexture();

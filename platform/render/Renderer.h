@@ -74,6 +74,9 @@ public:
     // Width and height of the current target (0 when none).
     int getTargetWidth() const;
     int getTargetHeight() const;
+    // True when all `count` vertices lie beyond one same edge of the current target: such a shape would
+    // show nothing, and is not drawn (nor its texture decoded or uploaded for it).
+    bool missesTarget(const V2F_C4B_T2F* vertices, std::size_t count) const;
 
     // ---- drawing
     // One textured quad. `texture` nullptr draws the colour alone (a white texel). `state` nullptr uses the

@@ -248,6 +248,33 @@ TEST_F(RendererTest, ConsecutiveDrawsBatchUntilTextureBlendOrProgramChange)
     }
 }
 
+TEST_F(RendererTest, AQuadBeyondOneEdgeOfTheTargetIsNotDrawn)
+{
+    Renderer& r = *Renderer::getInstance();
+    RefPtr<Texture2D> red = solidTexture(2, 2, Color4B::RED);
+    struct Case {
+        const char* what;
+        Rect rect;
+        unsigned triangles;
+    } const cases[] = {
+        {"left of it", Rect(-30, 10, 20, 20), 0},
+        {"right of it", Rect(800, 10, 20, 20), 0},
+        {"below it", Rect(10, -25, 20, 20), 0},
+        {"above it", Rect(10, 1100, 20, 20), 0},
+        {"across its left edge", Rect(-10, 10, 20, 20), 2},
+        {"corners all outside, covering it", Rect(-50, -50, 900, 1200), 2},
+        {"touching its right edge", Rect(748, 10, 20, 20), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(r.beginFrame());
+        ASSERT_EQ(r.getTargetWidth(), 768);
+        r.drawQuad(red, Renderer::makeQuad(AffineTransform::IDENTITY, c.rect, 0, 0, 1, 1, Color4B::WHITE));
+        r.endFrame();
+        EXPECT_EQ(r.getStats().triangles, c.triangles);
+    }
+}
+
 TEST_F(RendererTest, DrawsOutsideAFrameOrTargetAreDropped)
 {
     Renderer& r = *Renderer::getInstance();
