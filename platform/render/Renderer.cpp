@@ -34,12 +34,15 @@ void ortho(float out[16], float width, float height)
 // Mesa's draw path allocates and frees per draw call; with glibc's default trim threshold the heap top is
 // handed back and taken again around every batch (brk and page faults), which tripled the frame time of
 // the 300-sprite benchmark. Keeping up to 32 MB of free heap avoids that churn (16 MB still churns: 10 ms of
-// CPU a frame against 2 ms).
+// CPU a frame against 2 ms). Blocks of 128 KB and more (pictures, decoded or uploaded) stay mapped on their
+// own and go back to the system when freed: left to glibc, the mapping threshold rises to the largest block
+// freed so far, and from then on freed pictures stay resident in the heap (40 MB over a tour).
 void keepHeapTop()
 {
     static bool done = false;
     if (!done) {
         mallopt(M_TRIM_THRESHOLD, 32 << 20);
+        mallopt(M_MMAP_THRESHOLD, 128 << 10);
         done = true;
     }
 }
