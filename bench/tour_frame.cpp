@@ -1,6 +1,7 @@
 // The whole tour (desktop/tour.txt) played headless with every frame drawn, as a device would show it: the
 // worst single frame (logic step + drawing, scene builds and their uploads included), the median frame and
-// the frame of an empty scene in the same run (scripts/bench.sh prints the ratios).
+// the frame of an empty scene in the same run (scripts/bench.sh prints the ratios). The launch's frame,
+// which opens GL and loads its driver before the title shows, is start-up and reported on its own.
 #include "bench/ScriptPlay.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
@@ -43,6 +44,18 @@ struct FrameTimer {
         ms.push_back(frame);
         last = Clock::now();
     }
+    // Ends the start-up: the frames so far (the launch's, which opens GL and loads the driver) count apart.
+    double startUp()
+    {
+        double total = 0;
+        for (double frame : ms)
+            total += frame;
+        ms.clear();
+        worstScene.clear();
+        worstByScene.clear();
+        last = Clock::now();
+        return total;
+    }
     void restart() { last = Clock::now(); }
 };
 
@@ -73,7 +86,7 @@ void BM_TourWorstFrame(benchmark::State& state)
             state.SkipWithError("no game or no GL");
             return;
         }
-        timer.restart();
+        state.counters["startup_frames_ms"] = timer.startUp();
         std::string error;
         if (!benchscript::play(*h, tour, &error)) {
             state.SkipWithError(error.c_str());

@@ -111,6 +111,9 @@ if tour:
     if empty_frame:
         rows.append(("tour worst frame", "", f"{tour['worst_ms'] / empty_frame['median_ms']:.0f}",
                      f"worst / empty-scene frame ({empty_frame['median_ms']:.2f} ms)"))
+    if "startup_frames_ms" in tour:
+        rows.append(("tour start-up frame", f"{tour['startup_frames_ms']:.1f} ms", "",
+                     "the launch's frame: GL opened, driver loaded, title built (not in the worst frame)"))
     for k, v in sorted(tour.items()):
         if k.startswith("worst_ms_"):
             rows.append((f"tour worst frame in {k[9:]}", f"{v:.1f} ms", f"{v / 33:.2f}", "of 33 ms"))

@@ -207,10 +207,11 @@ bool Renderer::missesTarget(const V2F_C4B_T2F* vertices, std::size_t count) cons
     const float width = float(targets_.back().width), height = float(targets_.back().height);
     bool left = true, right = true, below = true, above = true;
     for (std::size_t i = 0; i < count; ++i) {
-        left = left && vertices[i].x < 0;
-        right = right && vertices[i].x > width;
-        below = below && vertices[i].y < 0;
-        above = above && vertices[i].y > height;
+        // A shape whose edge lies on the target's edge covers no pixel centre on the target.
+        left = left && vertices[i].x <= 0;
+        right = right && vertices[i].x >= width;
+        below = below && vertices[i].y <= 0;
+        above = above && vertices[i].y >= height;
     }
     return left || right || below || above;
 }

@@ -263,7 +263,9 @@ TEST_F(RendererTest, AQuadBeyondOneEdgeOfTheTargetIsNotDrawn)
         {"above it", Rect(10, 1100, 20, 20), 0},
         {"across its left edge", Rect(-10, 10, 20, 20), 2},
         {"corners all outside, covering it", Rect(-50, -50, 900, 1200), 2},
-        {"touching its right edge", Rect(748, 10, 20, 20), 2},
+        {"ending on its left edge", Rect(-20, 10, 20, 20), 0},
+        {"starting on its right edge", Rect(768, 10, 20, 20), 0},
+        {"reaching its right edge", Rect(748, 10, 20, 20), 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
