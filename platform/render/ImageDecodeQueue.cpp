@@ -78,6 +78,9 @@ void ImageDecodeQueue::work()
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
+        // Nobody waits for a picture whose texture has gone meanwhile (its screen was left): skipped.
+        if (job.use_count() == 1)
+            continue;
         if (!job->taken.exchange(true))
             job->result.set_value(decodeFile(job->path));
     }
