@@ -1,7 +1,9 @@
 #pragma once
-// The back-key listener every screen binds once its first second is over.
+// The back-key listener every screen binds once its first second is over, and the mini-games' back key.
+#include "platform/audio/SimpleAudioEngine.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/EventListenerKeyboard.h"
+#include "platform/engine/Node.h"
 
 // Binds `screen`'s onKeyReleased to a new keyboard listener at the screen's scene-graph priority, so it pauses
 // under a covering scene and goes with the screen. Returns the listener (owned by the dispatcher). Game thread.
@@ -12,4 +14,15 @@ eng::EventListenerKeyboard* listenToKeys(Screen* screen)
     keys->onKeyReleased = [screen](eng::EventKeyboard::KeyCode key, eng::Event* e) { screen->onKeyReleased(key, e); };
     screen->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, screen);
     return keys;
+}
+
+// A mini-game's back key: for the back key, stops the game's own actions and every sound effect and returns
+// true (the caller then leaves the game); any other key does nothing and returns false.
+inline bool stopForBackKey(eng::Node* game, eng::EventKeyboard::KeyCode key)
+{
+    if (key != eng::EventKeyboard::KeyCode::KEY_BACK)
+        return false;
+    game->stopAllActions();
+    eng::SimpleAudioEngine::getInstance()->stopAllEffects();
+    return true;
 }

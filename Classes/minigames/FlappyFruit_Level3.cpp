@@ -1,6 +1,7 @@
 #include "minigames/FlappyFruit_Level3.h"
 
 #include "frame/GameState.h"
+#include "frame/ScreenKeys.h"
 #include "frame/SceneToolkit.h"
 #include "platform/audio/SimpleAudioEngine.h"
 #include "platform/base/Log.h"
@@ -199,11 +200,8 @@ void FlappyFruit_Level3::onTouchEnded(eng::Touch* touch, eng::Event*)
 
 void FlappyFruit_Level3::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
 {
-    if (key != eng::EventKeyboard::KeyCode::KEY_BACK)
-        return;
-    stopAllActions();
-    eng::SimpleAudioEngine::getInstance()->stopAllEffects();
-    leave();
+    if (stopForBackKey(this, key))
+        leave();
 }
 
 void FlappyFruit_Level3::startFlight()

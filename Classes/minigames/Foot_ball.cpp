@@ -221,11 +221,8 @@ void Foot_ball::onTouchEnded(eng::Touch* touch, eng::Event*)
 
 void Foot_ball::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
 {
-    if (key != eng::EventKeyboard::KeyCode::KEY_BACK)
-        return;
-    stopAllActions();
-    eng::SimpleAudioEngine::getInstance()->stopAllEffects();
-    leave();
+    if (stopForBackKey(this, key))
+        leave();
 }
 
 void Foot_ball::update(float dt)

@@ -325,9 +325,6 @@ void Fruit_Crush_Game::onTouchEnded(eng::Touch* touch, eng::Event*)
 
 void Fruit_Crush_Game::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
 {
-    if (key != eng::EventKeyboard::KeyCode::KEY_BACK)
-        return;
-    stopAllActions();
-    eng::SimpleAudioEngine::getInstance()->stopAllEffects();
-    eng::Director::getInstance()->popScene();
+    if (stopForBackKey(this, key))
+        eng::Director::getInstance()->popScene();
 }

@@ -314,9 +314,6 @@ void JigsawPuzzle::Check_Game_Complete()
 
 void JigsawPuzzle::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
 {
-    if (key != eng::EventKeyboard::KeyCode::KEY_BACK)
-        return;
-    stopAllActions();
-    eng::SimpleAudioEngine::getInstance()->stopAllEffects();
-    eng::Director::getInstance()->popScene();
+    if (stopForBackKey(this, key))
+        eng::Director::getInstance()->popScene();
 }

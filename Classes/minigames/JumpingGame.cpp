@@ -226,9 +226,6 @@ void JumpingGame::onTouchEnded(eng::Touch* touch, eng::Event*)
 
 void JumpingGame::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
 {
-    if (key != eng::EventKeyboard::KeyCode::KEY_BACK)
-        return;
-    stopAllActions();
-    eng::SimpleAudioEngine::getInstance()->stopAllEffects();
-    eng::Director::getInstance()->popScene();
+    if (stopForBackKey(this, key))
+        eng::Director::getInstance()->popScene();
 }

@@ -337,11 +337,8 @@ void Memory_Playarea::EnabledKeyBack()
 
 void Memory_Playarea::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
 {
-    if (key != eng::EventKeyboard::KeyCode::KEY_BACK)
-        return;
-    stopAllActions();
-    audio()->stopAllEffects();
-    eng::Director::getInstance()->popScene();
+    if (stopForBackKey(this, key))
+        eng::Director::getInstance()->popScene();
 }
 
 void Memory_Playarea::onExit()

@@ -303,9 +303,6 @@ void PumpkinMaker::choose(Category& c, int n)
 
 void PumpkinMaker::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
 {
-    if (key != eng::EventKeyboard::KeyCode::KEY_BACK)
-        return;
-    stopAllActions();
-    eng::SimpleAudioEngine::getInstance()->stopAllEffects();
-    eng::Director::getInstance()->popScene();
+    if (stopForBackKey(this, key))
+        eng::Director::getInstance()->popScene();
 }
