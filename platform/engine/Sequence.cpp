@@ -49,6 +49,9 @@ void Sequence::startWithTarget(Node* target)
     std::fill(applied_.begin(), applied_.end(), 0);
     hasCurrent_ = false;
     current_ = 0;
+    // The first child takes its start values now, as an action run on its own would; the later ones when
+    // their turn comes.
+    startChild(0);
 }
 
 void Sequence::startChild(std::size_t index)

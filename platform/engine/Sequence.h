@@ -13,7 +13,9 @@ namespace eng {
 // Runs its children one after another; its duration is the sum of theirs. In forward play every child is
 // started, brought to update(1) and stopped exactly once, in order, even when one frame's dt spans several
 // children (call-backs are never skipped); the last child is stopped when the sequence stops. A
-// zero-length child gets one update(1) per start. Children are restarted whenever the sequence restarts.
+// zero-length child gets one update(1) per start. The first child starts with the sequence (its start values
+// are taken when the sequence is run), each later one when the one before it ends. Children are restarted
+// whenever the sequence restarts.
 // The children are kept in a flat list, so any number of them costs no recursion.
 class Sequence : public ActionInterval {
 public:

@@ -52,11 +52,8 @@ void Spawn::startChild(std::size_t index)
 void Spawn::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);
-    std::fill(states_.begin(), states_.end(), ChildState::Idle);
-    for (std::size_t i = 0; i < actions_.size(); ++i) {
-        if (isLongest(i))
-            startChild(i);
-    }
+    for (std::size_t i = 0; i < actions_.size(); ++i)
+        startChild(i);
 }
 
 void Spawn::update(float t)

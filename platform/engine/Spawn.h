@@ -10,10 +10,10 @@
 
 namespace eng {
 
-// Runs its children side by side; its duration is the longest child's. The longest children start with the
-// spawn, get the spawn's own time and stop when it stops. A shorter child starts at the spawn's first
-// update, runs at its own pace and is stopped (after update(1)) as soon as its time is over; a zero-length
-// child therefore fires on the spawn's first step.
+// Runs its children side by side; its duration is the longest child's. Every child starts with the spawn,
+// so each takes its start values when the spawn is run. The longest children get the spawn's own time and
+// stop when it stops; a shorter child runs at its own pace and is stopped (after update(1)) as soon as its
+// time is over, so a zero-length child fires on the spawn's first step.
 class Spawn : public ActionInterval {
 public:
     // A spawn of the listed actions, up to the first nullptr (write `create(a, b, nullptr)`); nullptr

@@ -40,7 +40,7 @@ TEST_F(ContainerTest, SequenceStartsEachChildWhenItIsReached)
 {
     Node* node = addNode();
     node->runAction(Sequence::create(probe("a", 0.05f), probe("b", 0.05f), nullptr));
-    EXPECT_TRUE(log_.empty()) << "the sequence's start does not start its children";
+    EXPECT_EQ(log_, (EventLog{"a:start"})) << "the first child starts with the sequence, the second waits";
     frames(3);
     ASSERT_EQ(log_.size(), 7u);
     EXPECT_EQ(EventLog(log_.begin(), log_.begin() + 6), (EventLog{"a:start", "a:~", "a:~", "a:1", "a:stop", "b:start"}))
@@ -124,9 +124,9 @@ TEST_F(ContainerTest, SpawnRunsChildrenSideBySide)
 {
     Node* node = addNode();
     node->runAction(Spawn::create(probe("long", 0.5f), probe("short", 0.1f), note("call"), nullptr));
-    EXPECT_EQ(log_, (EventLog{"long:start"})) << "the longest child starts with the spawn";
+    EXPECT_EQ(log_, (EventLog{"long:start", "short:start"})) << "every child starts with the spawn";
     frames(1);
-    EXPECT_EQ(log_, (EventLog{"long:start", "long:~", "short:start", "short:~", "call"}));
+    EXPECT_EQ(log_, (EventLog{"long:start", "short:start", "long:~", "short:~", "call"}));
     log_.clear();
     frames(5);
     EXPECT_EQ(log_.back(), "short:stop") << "the shorter child ends at its own end";

@@ -4,6 +4,7 @@
 
 #include "platform/engine/CallFunc.h"
 #include "platform/engine/DelayTime.h"
+#include "platform/engine/EaseIn.h"
 #include "platform/engine/FadeTo.h"
 #include "platform/engine/MoveBy.h"
 #include "platform/engine/MoveTo.h"
@@ -32,6 +33,47 @@ TEST_F(TimingTest, RunActionCapturesStartValuesAtOnceButDoesNotStep)
     frames(30);
     EXPECT_TRUE(called);
     EXPECT_EQ(node->getOpacity(), 150);
+}
+
+TEST_F(TimingTest, CompositeActionsStartTheirFirstChildrenAtRunAction)
+{
+    // Each composite runs a 0.1 s fade to 0 from 255; the opacity is set to 100 after runAction, before the
+    // first frame. A child that took its start values at runAction has faded a sixth of the way from 255.
+    struct CompositeCase {
+        const char* what;
+        FiniteTimeAction* (*make)();
+        int after;
+    };
+    const CompositeCase cases[] = {
+        {"a spawn's shorter child", [] () -> FiniteTimeAction* {
+             return Spawn::create(FadeTo::create(0.1f, 0), DelayTime::create(0.2f), nullptr); }, 212},
+        {"a spawn's longest child", [] () -> FiniteTimeAction* {
+             return Spawn::create(FadeTo::create(0.1f, 0), DelayTime::create(0.05f), nullptr); }, 212},
+        {"a sequence's first step", [] () -> FiniteTimeAction* {
+             return Sequence::create(FadeTo::create(0.1f, 0), DelayTime::create(0.2f), nullptr); }, 212},
+        {"a spawn as a sequence's first step", [] () -> FiniteTimeAction* {
+             return Sequence::create(Spawn::create(FadeTo::create(0.1f, 0), DelayTime::create(0.2f), nullptr),
+                                     DelayTime::create(0.1f), nullptr); }, 212},
+        {"a repeat's inner action", [] () -> FiniteTimeAction* {
+             return Repeat::create(FadeTo::create(0.1f, 0), 2); }, 212},
+        {"an ease's inner action (t squared)", [] () -> FiniteTimeAction* {
+             return EaseIn::create(FadeTo::create(0.1f, 0), 2); }, 247},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node* node = addNode();
+        node->setOpacity(255);
+        node->runAction(c.make());
+        node->setOpacity(100);
+        frames(1);
+        EXPECT_EQ(node->getOpacity(), c.after);
+    }
+    Node* node = addNode();
+    node->setOpacity(255);
+    node->runAction(RepeatForever::create(FadeTo::create(0.1f, 0)));
+    node->setOpacity(100);
+    frames(1);
+    EXPECT_EQ(node->getOpacity(), 212) << "a repeat-forever's inner action";
 }
 
 TEST_F(TimingTest, FirstStepCountsTheWholeFrame)
