@@ -66,7 +66,7 @@ TEST_F(TimingTest, CompositeActionsStartTheirFirstChildrenAtRunAction)
         node->runAction(c.make());
         node->setOpacity(100);
         frames(1);
-        EXPECT_EQ(node->getOpacity(), c.after);
+        EXPECT_EQ(static_cast<int>(node->getOpacity()), c.after);
     }
     Node* node = addNode();
     node->setOpacity(255);
