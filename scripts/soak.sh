@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Soak: a seeded random script of EVENTS events (taps biased to every screen's buttons, drags, back keys,
-# entry points with odd arguments, background/foreground, waits) run by `tobble --headless` built with
-# AddressSanitizer and UndefinedBehaviorSanitizer. Fails on a crash, a sanitizer report or a hang.
+# entry points with odd arguments, background/foreground, waits, walks into the screens deep in the game) run
+# by `tobble --headless` built with AddressSanitizer and UndefinedBehaviorSanitizer. Prints how often each
+# screen was entered. Fails on a crash, a sanitizer report, a hang or a screen of the game never entered.
 #     scripts/soak.sh [EVENTS] [SEED]        (defaults: 3000 events, seed 1)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,6 +45,21 @@ if [ "$status" -ne 0 ] || grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error
   echo "soak: failed with exit code $status (seed $seed, $events events)"
   grep -nE "ERROR: |runtime error:|SUMMARY" "$work/err.log" | head -20 || true
   tail -n 40 "$work/err.log"
+  cp "$work/soak.txt" "soak-failed-$seed.txt"
+  echo "soak: the script is kept as soak-failed-$seed.txt"
+  echo "soak: 0 passed, 1 failed"
+  exit 1
+fi
+# How often each screen was entered, from the program's "scene: ClassName" lines. The game's screens are its
+# classes that declare a createScene(); one never entered means the script missed part of the game.
+echo "soak: scenes entered (seed $seed, $events events):"
+sed -n 's/^scene: //p' "$work/err.log" | sort | uniq -c | sort -rn | sed 's/^/soak:   /'
+never=()
+for screen in $(grep -rlE '^[[:space:]]*static eng::Scene\* createScene\(\)' Classes --include='*.h' | xargs -n1 basename | sed 's/\.h$//' | sort); do
+  grep -qx "scene: $screen" "$work/err.log" || never+=("$screen")
+done
+if [ "${#never[@]}" -gt 0 ]; then
+  echo "soak: never entered: ${never[*]} (seed $seed, $events events)"
   cp "$work/soak.txt" "soak-failed-$seed.txt"
   echo "soak: the script is kept as soak-failed-$seed.txt"
   echo "soak: 0 passed, 1 failed"

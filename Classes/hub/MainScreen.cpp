@@ -256,12 +256,8 @@ void MainScreen::createButtons()
     eng::Sprite* snowHeap = bottomCentred("Mainscreen_Deco_snow.png", 58, 100);
     soundButton = bottomCentred("SoundButton.png", 307, 8);
 
-    languageButton = eng::Sprite::create();
-    languageButton->setPosition(Vec2(62, 603));
-    addChild(languageButton, 5);
-    shareButton = eng::Sprite::create();
-    shareButton->setPosition(Vec2(62, 515));
-    addChild(shareButton, 5);
+    languageButton = createSprite(this, "Mainscreen_Deco_language.png", 62, 603, 5);
+    shareButton = createSprite(this, "Mainscreen_Deco_share.png", 62, 515, 5);
 
     for (eng::Sprite* sprite : {playButton, snowman, snowHeap, soundButton, languageButton, shareButton}) {
         sprite->setScale(0);

@@ -10,7 +10,8 @@
 //
 // Space: the screen ends up scaled about its centre by (1.0, 0.8), so a point (x, y) of the screen shows at
 // (x, 512 + (y − 512) × 0.8); touches are converted into the screen's space before any test. The language
-// and share buttons have no image: only their exact points (62, 603) and (62, 515) hit them.
+// button (62, 603) is tested before the share button (62, 515), so it takes the sliver where their pictures
+// meet.
 // Game thread only.
 #include "platform/base/Vec2.h"
 #include "platform/engine/EventKeyboard.h"
@@ -75,7 +76,7 @@ public:
     eng::SkeletonAnimation* sheepSkeleton = nullptr;
     eng::Sprite* playButton = nullptr;
     eng::Sprite* soundButton = nullptr;
-    // Sprites without an image: their bounding boxes are single points.
+    // The language and share buttons: round pictures of their own that take touches over their boxes.
     eng::Sprite* languageButton = nullptr;
     eng::Sprite* shareButton = nullptr;
     // The particle effect "colorfullNotes.plist" (an empty node when it cannot be made); parked far away

@@ -105,6 +105,7 @@ void CareView::StartAnimationFirstTime()
     }
     eng::log("CareView: first visit");
     Touch_Disable();
+    fallHoldsInput_ = true;
     if (pet)
         pet->stop_Animation();
     // Never removed: the first living room keeps the host from listening for as long as it lives.
@@ -117,11 +118,23 @@ void CareView::StartAnimationFirstTime()
             eng::DelayTime::create(GetAnimationDuration(skeleton, "Fall2_Wing_5") + 0.5f),
             eng::CallFunc::create([this] { IdleAnimationCare(); }),
             eng::CallFunc::create([this] { AlertViewOpen(); }),
-            eng::CallFunc::create([this] { Touch_Enable(); })));
+            eng::CallFunc::create([this] {
+                fallHoldsInput_ = false;
+                Touch_Enable();
+            })));
     }
     ShowSlot(skeleton, getFormatedString("Wing_%d", 5));
     store->setBoolForKey(kFirstTimeKey, true);
     store->flush();
+}
+
+void CareView::cleanup()
+{
+    if (fallHoldsInput_) {
+        fallHoldsInput_ = false;
+        Touch_Enable();
+    }
+    RoomLayer::cleanup();
 }
 
 void CareView::AlertViewOpen()

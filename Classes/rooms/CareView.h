@@ -26,6 +26,9 @@ public:
     void IdleAnimationCare();
     // The pet's stop_Animation (the host stops listening).
     void StopAnimationCare();
+    // A living room left while its first-visit fall holds input off (a room button taken just before the
+    // fall starts) gives input back, since the fall's end, which would, never comes.
+    void cleanup() override;
 
     // The drum button and the television picture (children of the room).
     eng::Sprite* drumButton() const { return drum_; }
@@ -42,6 +45,8 @@ private:
     void tapTelevision();
 
     eng::Vec2 beganPoint;
+    // Input is off from the fall's start to its end.
+    bool fallHoldsInput_ = false;
     eng::Sprite* drum_ = nullptr;
     eng::Sprite* tvPicture_ = nullptr;
 };

@@ -86,9 +86,7 @@ void SleepingView::hudPlaced()
     createSprite(darkOverlay, "SleepingView_Transprent_Bg_.png", size.width / 2, size.height / 2, -1);
     darkOverlay->setVisible(false);
 
-    rhymeButton = eng::Sprite::create();
-    rhymeButton->setPosition(716, 870);
-    addChild(rhymeButton, 20);
+    rhymeButton = createSprite(this, "SleepingView_rhymes.png", 716, 870, 20);
 }
 
 void SleepingView::setRoomFlags()

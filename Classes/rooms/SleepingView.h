@@ -3,8 +3,8 @@
 // since the hub's bed button sets isSleepingView). The lamp is the room's care activity: switching the light
 // off darkens the room, puts the character to sleep with a looped sleeping sound and particles and fills the
 // sleep meter (hub button 117) towards 100 over 1800 s; switching it on stops the fill where it stands and
-// wakes the character. While it sleeps, a touch on the character makes it stir and sleep on. A rhyme button
-// without an image (its box is the single point (716, 870)) pushes the rhyme list.
+// wakes the character. While it sleeps, a touch on the character makes it stir and sleep on. The rhyme button
+// at (716, 870), tested before everything else, pushes the rhyme list.
 //
 // isLightOn is inverted: true while the lamp is OFF. The set-up always starts with the light on. The lamp
 // is the room's own lamp (684 < x < 768, 449 < y < 562) or the hub's lamp icon, and counts only while

@@ -1,5 +1,5 @@
-// The title screen: its set-up, the sound switch, the play, language and share buttons (two of them single
-// points under the screen's 0.8 scale in y), the pet's and the sheep's taps, the title taps and the back key.
+// The title screen: its set-up, the sound switch, the play, language and share buttons (under the screen's
+// 0.8 scale in y), the pet's and the sheep's taps, the title taps and the back key.
 #include "HubFixture.h"
 #include "files/MediaTestSupport.h"
 
@@ -115,17 +115,17 @@ TEST_F(TitleTest, SoundSwitchTurnsMusicOffAndOnAndKeepsEffectsUntilTheNextTitleS
     EXPECT_FLOAT_EQ(audio()->getBackgroundMusicVolume(), 1);
 }
 
-TEST_F(TitleTest, LanguageAndShareButtonsAreSinglePointsInTheWindow)
+TEST_F(TitleTest, LanguageAndShareButtonsSwitchInputOffForAWhile)
 {
     game().stepSeconds(2);
-    // Where the window shows them: (62, 603) and (62, 515) under the 0.8 scale in y.
+    // Their centres (62, 603) and (62, 515) show at these window points under the 0.8 scale in y; the
+    // pictures are 90 units high, so points 45.5 units above the one and below the other miss.
     struct PointCase {
         float x, y;
         bool opensPicker, shares;
     };
     const PointCase kPoints[] = {
-        {62, 585, false, false}, {62, 584.6f, false, false}, {63, 584.8f, false, false}, {62, 514.5f, false, false},
-        {62, 584.8f, true, false}, {62, 514.4f, false, true},
+        {62, 584.8f, true, false}, {62, 514.4f, false, true}, {62, 621.2f, false, false}, {62, 477.6f, false, false},
     };
     for (const PointCase& c : kPoints) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);

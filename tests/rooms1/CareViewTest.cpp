@@ -4,6 +4,7 @@
 
 #include "rooms/CareView.h"
 #include "rooms/DJView.h"
+#include "rooms/DressupView.h"
 
 class CareViewTest : public RoomsTest {
 protected:
@@ -59,6 +60,16 @@ TEST_F(CareViewTest, FirstVisitFallsWithWingsThenOpensTheAlert)
     const int stops = h().hostCallCount("stopListnening");
     h().step(10);
     EXPECT_GE(h().hostCallCount("stopListnening"), stops + 10);
+}
+
+TEST_F(CareViewTest, ARoomTakenJustBeforeTheFallGetsInputBack)
+{
+    ASSERT_NE(enter<CareView>(0), nullptr);
+    h().stepSeconds(0.8);
+    h().tap(280, 70.4); // the hub's dress-up button: the room changes 0.3 s later, after the fall has started
+    h().stepSeconds(0.6);
+    ASSERT_NE(current<DressupView>(), nullptr);
+    EXPECT_TRUE(inputOn()) << "the dress-up room takes touches and the back key";
 }
 
 TEST_F(CareViewTest, LaterVisitStartsListeningAtOnceAndNeverFalls)

@@ -1,5 +1,5 @@
 // The bedroom: the lamp (room lamp and hub icon) with isLightOn and the sleeping character, the sleep
-// meter, the stirring touch, the rhyme button's single point, the tap areas and the back key.
+// meter, the stirring touch, the rhyme button, the tap areas and the back key.
 #include "Rooms2Fixture.h"
 
 #include "hub/MainScreen.h"
@@ -68,7 +68,9 @@ TEST_F(SleepingViewTest, TheBedroomStartsLitWithTheInBedPet)
     // The blanket and the bed front lie over the pet, the overlay over them, the rhyme button over that.
     EXPECT_EQ(room_->darkOverlay->getLocalZOrder(), 10);
     EXPECT_GT(room_->darkOverlay->getLocalZOrder(), room_->pet->getLocalZOrder());
-    EXPECT_EQ(room_->rhymeButton->getBoundingBox(), eng::Rect(716, 870, 0, 0));
+    EXPECT_TRUE(shows(room_->rhymeButton, "SleepingView_rhymes.png"));
+    EXPECT_EQ(room_->rhymeButton->getPosition(), kRhymeButton);
+    EXPECT_EQ(room_->rhymeButton->getLocalZOrder(), 20);
 }
 
 TEST_F(SleepingViewTest, TheLampPutsTheCharacterToSleepAndWakesIt)
@@ -250,16 +252,17 @@ TEST_F(SleepingViewTest, ThePetReactsItselfOnlyWhileTheLightIsOn)
     EXPECT_EQ(playing(sleeper()), "Bed_Sleep2_Idle");
 }
 
-TEST_F(SleepingViewTest, OnlyTheRhymeButtonsExactPointOpensTheRhymeList)
+TEST_F(SleepingViewTest, TheRhymeButtonsPictureOpensTheRhymeList)
 {
+    // The picture is 90 x 90 about the button's point.
     struct Case {
         const char* what;
         eng::Vec2 point;
         bool opens;
     } const cases[] = {
         {"the button's point", kRhymeButton, true},
-        {"one unit right", kRhymeButton + eng::Vec2(1, 0), false},
-        {"one unit up", kRhymeButton + eng::Vec2(0, 1), false},
+        {"just right of the picture", kRhymeButton + eng::Vec2(46, 0), false},
+        {"just above the picture", kRhymeButton + eng::Vec2(0, 46), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,7 +1,7 @@
 // The placeholder styles of images.tsv. Sections: looks and labels; shapes with labels (bg, button, round, ring,
 // panel, overlay, frame); pictures with a purpose (lineart and page for the colouring book, table, eyeball, foam,
 // bubble); particle textures (spark, star, snowflake, note, drop, letter, streak); special frames (shape, pillar,
-// ghost, paintcolor, shine); and the dispatch by style name at the end.
+// ghost, paintcolor, shine); round buttons with a mark (symbol); and the dispatch by style name at the end.
 #include "tools/assetgen/PlaceholderPainter.h"
 
 #include "tools/assetgen/NameColor.h"
@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <utility>
 
 namespace assetgen {
 
@@ -326,6 +327,37 @@ void paintColour(const ImageSpec& spec, Canvas& out) {
     out.ellipse(w * 0.38f, h * 0.32f, w * 0.14f, h * 0.09f, Rgba{255, 255, 255, 150});
 }
 
+// A round button carrying a white mark instead of its name, for buttons a child finds by their picture.
+bool symbol(const ImageSpec& spec, Canvas& out, std::string& error) {
+    const Look look = lookOf(spec);
+    const float w = static_cast<float>(out.width()), h = static_cast<float>(out.height());
+    out.ellipse(w / 2, h / 2, w / 2 - 1, h / 2 - 1, look.fill, look.outline, look.outlineWidth);
+    const Rgba white{255, 255, 255, 255};
+    const float stroke = std::max(2.0f, w * 0.05f);
+    const std::string mark = spec.option("mark");
+    if (mark == "globe") {
+        out.ring(w / 2, h / 2, w * 0.3f, h * 0.3f, stroke, white);
+        out.ring(w / 2, h / 2, w * 0.13f, h * 0.3f, stroke, white);
+        out.line(w * 0.2f, h / 2, w * 0.8f, h / 2, stroke, white);
+        out.line(w * 0.26f, h * 0.36f, w * 0.74f, h * 0.36f, stroke * 0.7f, white);
+        out.line(w * 0.26f, h * 0.64f, w * 0.74f, h * 0.64f, stroke * 0.7f, white);
+    } else if (mark == "share") {
+        const float r = w * 0.09f;
+        const float x0 = w * 0.32f, y0 = h * 0.5f, x1 = w * 0.68f, y1 = h * 0.3f, y2 = h * 0.7f;
+        out.line(x0, y0, x1, y1, stroke, white);
+        out.line(x0, y0, x1, y2, stroke, white);
+        for (auto [x, y] : {std::pair{x0, y0}, std::pair{x1, y1}, std::pair{x1, y2}}) out.ellipse(x, y, r, r, white);
+    } else if (mark == "note") {
+        Canvas glyph(static_cast<int>(w * 0.6f), static_cast<int>(h * 0.6f));
+        note(glyph);
+        out.draw(glyph, static_cast<int>(w * 0.2f), static_cast<int>(h * 0.2f));
+    } else {
+        error = "\"" + spec.name + "\": unknown mark \"" + mark + "\"";
+        return false;
+    }
+    return true;
+}
+
 void shine(Canvas& out) {
     const float w = static_cast<float>(out.width()), h = static_cast<float>(out.height());
     out.ellipse(w / 2, h * 0.3f, w * 0.36f, h * 0.18f, Rgba{255, 255, 255, 110});
@@ -361,6 +393,7 @@ bool paintPlaceholder(const ImageSpec& spec, TextRenderer& text, Canvas& out, st
     else if (s == "ghost") ghost(spec, text, out);
     else if (s == "paintcolor") paintColour(spec, out);
     else if (s == "shine") shine(out);
+    else if (s == "symbol") return symbol(spec, out, error);
     else {
         error = "\"" + spec.name + "\": unknown style \"" + s + "\"";
         return false;

@@ -1,7 +1,8 @@
 #include "tools/soakgen/SoakScript.h"
 
+#include "rhymes/RhymeTable.h"
+
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <random>
 #include <sstream>
@@ -12,16 +13,35 @@ struct Point {
     double x, y;
 };
 
-// Where the screens put their buttons, in window design units (layer points under the usual 0.8 scale in
-// y already converted): title, hub and its panel, tutorial, rooms, kitchen, games' close buttons, rhymes.
-constexpr Point kButtons[] = {
-    {268, 263.2}, {62, 584.8},   {700, 900},   {100, 900},   {730, 226.4}, {175, 70.4},  {280, 70.4},
-    {385, 70.4},  {490, 70.4},   {595, 70.4},  {700, 70.4},  {70, 70.4},   {235, 70.4},  {445, 70.4},
-    {194, 70.4},  {324, 70.4},   {454, 70.4},  {584, 70.4},  {716, 662.4}, {716, 798.4}, {707, 953.6},
-    {428, 80},    {362, 290.4},  {600, 504},   {413, 590},   {719, 972},   {684, 962},   {684, 956},
-    {550, 255},   {275, 978.4},  {700, 920},   {384, 512},   {100, 422.4}, {81, 692},    {696, 772},
-    {638, 264.8}, {364, 863.2},  {55, 654.4},  {383, 500},   {94, 938.4},  {707, 606.4}, {62, 534.4},
-    {698, 611.2}, {434, 512},    {384, 300},   {232.7, 359.1}, {535.3, 601.7},
+// The named buttons the walks go through. Screens scaled 0.8 in y about the centre (the title, the rooms
+// and their hub) show a point (x, y) of their own at (x, 512 + (y - 512) * 0.8); the rhyme list is not scaled.
+constexpr SoakTarget kTitlePlay{"title: play", 268, 263.2};
+constexpr SoakTarget kTitleLanguage{"title: language", 62, 584.8};
+constexpr SoakTarget kTitleShare{"title: share", 62, 514.4};
+constexpr SoakTarget kHubHome{"hub: home", 70, 950.4};
+constexpr SoakTarget kHubMiniGames{"hub: mini-games", 70, 70.4};
+constexpr SoakTarget kHubLivingRoom{"hub: living room", 175, 70.4};
+constexpr SoakTarget kHubBedroom{"hub: bedroom", 700, 70.4};
+constexpr SoakTarget kHubIndoor{"hub: indoor page", 235, 70.4};
+constexpr SoakTarget kHubOutdoor{"hub: outdoor page", 445, 70.4};
+constexpr SoakTarget kHubTiles[] = {
+    {"hub: tile 1", 194, 70.4}, {"hub: tile 2", 324, 70.4}, {"hub: tile 3", 454, 70.4}, {"hub: tile 4", 584, 70.4},
+};
+constexpr SoakTarget kHubPageClose{"hub: page close", 645, 107.2};
+constexpr SoakTarget kBedroomRhymes{"bedroom: rhymes", 716, 798.4};
+constexpr SoakTarget kListRhymes[] = {
+    {"rhyme list: rhyme 1", 225, 795}, {"rhyme list: rhyme 2", 525, 795}, {"rhyme list: rhyme 3", 375, 530},
+    {"rhyme list: rhyme 4", 240, 255}, {"rhyme list: rhyme 5", 550, 255},
+};
+
+// Other buttons of the screens, in window design units (layer points under the usual 0.8 scale in y already
+// converted): the hub's other rooms, panel and tutorial, the rooms, kitchen, games' close buttons, rhymes.
+constexpr Point kOtherButtons[] = {
+    {280, 70.4},  {385, 70.4},   {490, 70.4},  {595, 70.4},  {100, 900},     {730, 226.4},   {716, 662.4},
+    {707, 953.6}, {428, 80},     {362, 290.4}, {600, 504},   {413, 590},     {719, 972},     {684, 962},
+    {684, 956},   {275, 978.4},  {700, 920},   {700, 900},   {384, 512},     {100, 422.4},
+    {81, 692},    {696, 772},    {638, 264.8}, {364, 863.2}, {55, 654.4},    {383, 500},     {94, 938.4},
+    {707, 606.4}, {698, 611.2},  {434, 512},   {384, 300},   {232.7, 359.1}, {535.3, 601.7},
 };
 
 // The entry points a host may call, with the arguments a careless or hostile host might send.
@@ -32,10 +52,26 @@ constexpr const char* kNoArgumentEntryPoints[] = {
 };
 constexpr const char* kArgumentEntryPoints[] = {"downloadVideoSuccess", "ScaleMyView"};
 constexpr const char* kOddArguments[] = {
-    "Twinkal.3gp", "RainRain.3gp", "Oldmacdonald.3gp", "BabaBlackSheep.3gp", "Humpty.3gp", "-1", "0", "100",
-    "2147483648", "-99999999999999999999", "1e308", "nan", "%s%n%x", "../../etc/passwd", "x'); drop table store;--",
-    "\xc3\xa9\xe2\x98\x83", "abc",
+    "-1", "0", "100", "2147483648", "-99999999999999999999", "1e308", "nan", "%s%n%x", "../../etc/passwd",
+    "x'); drop table store;--", "\xc3\xa9\xe2\x98\x83", "abc",
 };
+
+std::vector<SoakTarget> namedTargets()
+{
+    std::vector<SoakTarget> all = {kTitlePlay, kTitleLanguage, kTitleShare, kHubHome,      kHubMiniGames,
+                                   kHubLivingRoom, kHubBedroom, kHubIndoor, kHubOutdoor, kHubPageClose, kBedroomRhymes};
+    all.insert(all.end(), std::begin(kHubTiles), std::end(kHubTiles));
+    all.insert(all.end(), std::begin(kListRhymes), std::end(kListRhymes));
+    return all;
+}
+
+std::vector<std::string> videoNames()
+{
+    std::vector<std::string> names;
+    for (int number = kFirstRhyme; number <= kLastRhyme; ++number)
+        names.push_back(rhyme(number).file);
+    return names;
+}
 
 class Generator {
 public:
@@ -43,10 +79,20 @@ public:
 
     std::string script(int events)
     {
+        std::vector<std::string> commands;
+        commands.reserve(size_t(events));
+        while (int(commands.size()) < events) {
+            // A walk counts one event per command; the last one may be cut short.
+            if (below(100) < 3)
+                walk(commands);
+            else
+                commands.push_back(command());
+        }
+        commands.resize(size_t(events));
         std::ostringstream out;
         out << "# soak script: " << events << " events\n";
-        for (int i = 0; i < events; ++i)
-            out << command() << '\n';
+        for (const std::string& c : commands)
+            out << c << '\n';
         return out.str();
     }
 
@@ -60,18 +106,65 @@ private:
         return text;
     }
     // The program takes points on the screen only.
-    std::string point(const Point& p)
+    static std::string point(const Point& p)
     {
         return number(std::clamp(p.x, 0.0, 768.0)) + " " + number(std::clamp(p.y, 0.0, 1024.0));
     }
     Point anywhere() { return {uniform(0, 768), uniform(0, 1024)}; }
+    Point nearby(const Point& b) { return {b.x + uniform(-12, 12), b.y + uniform(-12, 12)}; }
     // Mostly a button, give or take a little; sometimes anywhere on the screen.
     Point target()
     {
         if (below(6) == 0)
             return anywhere();
-        const Point& b = kButtons[below(std::size(kButtons))];
-        return {b.x + uniform(-12, 12), b.y + uniform(-12, 12)};
+        const size_t named = targets_.size();
+        const size_t pick = below(uint32_t(named + std::size(kOtherButtons)));
+        if (pick < named)
+            return nearby({targets_[pick].x, targets_[pick].y});
+        return nearby(kOtherButtons[pick - named]);
+    }
+    std::string oddArgument()
+    {
+        const size_t pick = below(uint32_t(videos_.size() + std::size(kOddArguments)));
+        return pick < videos_.size() ? videos_[pick] : kOddArguments[pick - videos_.size()];
+    }
+
+    // A tap on `button` (given or take a little), then time for what it starts.
+    void tapThenWait(std::vector<std::string>& out, const SoakTarget& button, double seconds)
+    {
+        out.push_back("tap " + point(nearby({button.x, button.y})));
+        out.push_back("wait " + number(seconds));
+    }
+
+    // A walk from wherever the hub is (any care room) into a mini-game, the rhyme list and player, or the
+    // language picker: the screens that need several right taps in a row.
+    void walk(std::vector<std::string>& out)
+    {
+        // As a child would find it: in the foreground, the view at its full size (odd ScaleMyView arguments
+        // squash it out of reach of every button).
+        out.push_back("foreground");
+        out.push_back("host ScaleMyView 99");
+        out.push_back("wait 0.6");
+        const uint32_t where = below(10);
+        if (where < 8) {
+            // The tiles take touches in the living room only, with the panel open on their page.
+            tapThenWait(out, kHubLivingRoom, 1.5);
+            tapThenWait(out, kHubMiniGames, 0.5);
+            tapThenWait(out, where < 4 ? kHubIndoor : kHubOutdoor, 0.5);
+            tapThenWait(out, kHubTiles[where % 4], 2);
+        } else if (where == 8) {
+            const uint32_t rhymeIndex = below(uint32_t(videos_.size()));
+            // The list opens the player on a rhyme the host has reported as downloaded.
+            out.push_back("host downloadVideoSuccess " + videos_[rhymeIndex]);
+            // A page a game was started from stays open over the room buttons.
+            tapThenWait(out, kHubPageClose, 0.5);
+            tapThenWait(out, kHubBedroom, 1.5);
+            tapThenWait(out, kBedroomRhymes, 1.5);
+            tapThenWait(out, kListRhymes[rhymeIndex % std::size(kListRhymes)], 2);
+        } else {
+            tapThenWait(out, kHubHome, 3);
+            tapThenWait(out, kTitleLanguage, 1.5);
+        }
     }
 
     std::string command()
@@ -87,7 +180,7 @@ private:
             return std::string("host ") + kNoArgumentEntryPoints[below(std::size(kNoArgumentEntryPoints))];
         if (roll < 65)
             return std::string("host ") + kArgumentEntryPoints[below(std::size(kArgumentEntryPoints))] + " " +
-                   kOddArguments[below(std::size(kOddArguments))];
+                   oddArgument();
         if (roll < 67)
             return below(2) ? "background" : "foreground";
         if (roll < 69)
@@ -99,9 +192,23 @@ private:
     }
 
     std::mt19937 random_;
+    const std::vector<SoakTarget>& targets_ = soakNamedTargets();
+    const std::vector<std::string>& videos_ = soakVideoNames();
 };
 
 } // namespace
+
+const std::vector<SoakTarget>& soakNamedTargets()
+{
+    static const std::vector<SoakTarget> targets = namedTargets();
+    return targets;
+}
+
+const std::vector<std::string>& soakVideoNames()
+{
+    static const std::vector<std::string> names = videoNames();
+    return names;
+}
 
 std::string makeSoakScript(int events, uint32_t seed)
 {
