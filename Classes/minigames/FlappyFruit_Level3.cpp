@@ -3,6 +3,7 @@
 #include "frame/GameState.h"
 #include "frame/ScreenKeys.h"
 #include "frame/SceneToolkit.h"
+#include "frame/ScreenExit.h"
 #include "platform/audio/SimpleAudioEngine.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -176,8 +177,8 @@ bool FlappyFruit_Level3::onTouchBegan(eng::Touch* touch, eng::Event*)
 {
     touchPoint = convertToNodeSpace(touch->getLocation());
     if (closeButton->getBoundingBox().containsPoint(touchPoint)) {
-        TapSound();
-        leave();
+        if (popScreen(this))
+            TapSound();
         return false;
     }
     if (state == 1)
@@ -201,7 +202,7 @@ void FlappyFruit_Level3::onTouchEnded(eng::Touch* touch, eng::Event*)
 void FlappyFruit_Level3::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
 {
     if (stopForBackKey(this, key))
-        leave();
+        popScreen(this);
 }
 
 void FlappyFruit_Level3::startFlight()
@@ -290,19 +291,9 @@ void FlappyFruit_Level3::scorePillar()
 
 void FlappyFruit_Level3::crash()
 {
-    if (leaving_)
+    if (!canLeave(this))
         return;
     playOnce("Level fail  (1).mp3");
     unscheduleUpdate();
-    leave();
-    eng::Director::getInstance()->pushScene(createScene());
-}
-
-bool FlappyFruit_Level3::leave()
-{
-    if (leaving_)
-        return false;
-    leaving_ = true;
-    eng::Director::getInstance()->popScene();
-    return true;
+    restartScreen(this, &createScene);
 }

@@ -103,10 +103,6 @@ private:
     void scorePillar();
     // One "Level fail  (1).mp3", then a fresh game replaces this one over the room.
     void crash();
-    // Pops the game; false (nothing done) when it is already leaving, so a close, a back key and a crash in
-    // one frame never pop the room below as well.
-    bool leave();
 
     eng::EventListenerKeyboard* keyListener_ = nullptr;
-    bool leaving_ = false;
 };

@@ -82,8 +82,4 @@ private:
     void kick(const eng::Vec2& point);
     // Back to the waiting ball in the middle: inactive, still, the ground sound disarmed.
     void resetBall();
-    // Pops the game once.
-    void leave();
-
-    bool leaving_ = false;
 };
