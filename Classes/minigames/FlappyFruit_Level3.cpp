@@ -4,6 +4,7 @@
 #include "frame/ScreenKeys.h"
 #include "frame/SceneToolkit.h"
 #include "frame/ScreenExit.h"
+#include "frame/ScreenScene.h"
 #include "platform/audio/SimpleAudioEngine.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -39,12 +40,7 @@ eng::Sprite* tileOf(eng::SpriteBatchNode* batch)
 
 eng::Scene* FlappyFruit_Level3::createScene()
 {
-    FlappyFruit_Level3* layer = FlappyFruit_Level3::create();
-    if (!layer)
-        return nullptr;
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(layer);
-    return scene;
+    return sceneWith<FlappyFruit_Level3>();
 }
 
 bool FlappyFruit_Level3::init()

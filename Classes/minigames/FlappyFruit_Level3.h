@@ -30,7 +30,7 @@ public:
     // The store key of the best score (an int).
     static constexpr const char* kHighScoreKey = "HighScore_Level3";
 
-    // A new scene holding a new game; nullptr when the game cannot be set up.
+    // A new scene holding a new game; the scene stays empty when the game cannot be set up.
     static eng::Scene* createScene();
     // A new game (autoreleased), waiting for its first touch; nullptr when the base layer, the pet's skeleton
     // or one of the three tile images cannot be had.

@@ -5,6 +5,7 @@
 #include "frame/GoogleAnalytics.h"
 #include "frame/SceneToolkit.h"
 #include "frame/ScreenExit.h"
+#include "frame/ScreenScene.h"
 #include "platform/audio/SimpleAudioEngine.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Animate.h"
@@ -52,12 +53,7 @@ b2Vec2 toMetres(const eng::Vec2& p)
 
 eng::Scene* Foot_ball::createScene()
 {
-    Foot_ball* layer = Foot_ball::create();
-    if (!layer)
-        return nullptr;
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(layer);
-    return scene;
+    return sceneWith<Foot_ball>();
 }
 
 Foot_ball::Foot_ball() = default;

@@ -27,7 +27,7 @@ public:
     // Design units per metre, both ways.
     static constexpr float kPixelsPerMetre = 32;
 
-    // A new scene holding a new game; nullptr when the game cannot be set up.
+    // A new scene holding a new game; the scene stays empty when the game cannot be set up.
     static eng::Scene* createScene();
     // A new game (autoreleased), the ball waiting; nullptr when the base layer cannot be set up.
     ENG_CREATE_FUNC(Foot_ball)
