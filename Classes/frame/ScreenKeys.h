@@ -1,5 +1,6 @@
 #pragma once
 // The back-key listener every screen binds once its first second is over, and the mini-games' back key.
+#include "frame/ScreenExit.h"
 #include "platform/audio/SimpleAudioEngine.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/EventListenerKeyboard.h"
@@ -16,11 +17,12 @@ eng::EventListenerKeyboard* listenToKeys(Screen* screen)
     return keys;
 }
 
-// A mini-game's back key: for the back key, stops the game's own actions and every sound effect and returns
-// true (the caller then leaves the game); any other key does nothing and returns false.
+// A mini-game's back key: for the back key while the game may still leave (canLeave), stops the game's own
+// actions and every sound effect and returns true (the caller then leaves the game); otherwise does nothing
+// and returns false.
 inline bool stopForBackKey(eng::Node* game, eng::EventKeyboard::KeyCode key)
 {
-    if (key != eng::EventKeyboard::KeyCode::KEY_BACK)
+    if (key != eng::EventKeyboard::KeyCode::KEY_BACK || !canLeave(game))
         return false;
     game->stopAllActions();
     eng::SimpleAudioEngine::getInstance()->stopAllEffects();

@@ -3,6 +3,7 @@
 #include "frame/GameState.h"
 #include "frame/Language.h"
 #include "frame/SceneToolkit.h"
+#include "frame/ScreenExit.h"
 #include "frame/demoClass.h"
 #include "hub/MainScreen.h"
 #include "kitchen/KitchenView.h"
@@ -92,7 +93,6 @@ const NeedFlagSpec kNeedFlags[] = {
 // The meters written to "View%d" every frame: all but the dress meter.
 constexpr int kStoredMeters[] = {kCareTag, kFoodTag, kToiletTag, kBathTag, kSleepTag};
 
-using SceneFactory = eng::Scene* (*)();
 // The room of each LastView 1..6.
 constexpr SceneFactory kRooms[] = {&CareView::createScene, &DressupView::createScene, &KitchenView::createScene,
                                    &ToiletView::createScene, &BathView::createScene, &SleepingView::createScene};
@@ -473,9 +473,11 @@ bool HUDLayer::onTouchBegan(eng::Touch* touch, eng::Event*)
     touchStartPoint = touchPoint;
     // The home button acts at once, whatever the panel shows and whatever runs on it.
     if (homeButton->getBoundingBox().containsPoint(touchPoint)) {
-        eng::SimpleAudioEngine::getInstance()->stopAllEffects();
-        TapSound();
-        eng::Director::getInstance()->replaceScene(MainScreen::createScene());
+        if (canLeave(this)) {
+            eng::SimpleAudioEngine::getInstance()->stopAllEffects();
+            TapSound();
+            replaceScreen(this, &MainScreen::createScene);
+        }
         return false;
     }
     return true;
@@ -644,15 +646,17 @@ void HUDLayer::MiniGameTouch()
 
 void HUDLayer::ReplaceScene()
 {
+    if (!canLeave(this))
+        return;
     isKitchenView = false;
     if (LastView >= 1 && LastView <= 6)
-        eng::Director::getInstance()->replaceScene(kRooms[LastView - 1]());
+        replaceScreen(this, kRooms[LastView - 1]);
 }
 
 void HUDLayer::MiniGameReplaceScene()
 {
     if (selectedMiniGame >= 1 && selectedMiniGame <= 8)
-        eng::Director::getInstance()->pushScene(kGames[selectedMiniGame - 1]());
+        coverScreen(this, kGames[selectedMiniGame - 1]);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "frame/ScreenKeys.h"
 #include "frame/GameState.h"
 #include "frame/SceneToolkit.h"
+#include "frame/ScreenExit.h"
 #include "frame/demoClass.h"
 #include "hub/MainScreen.h"
 #include "platform/audio/SimpleAudioEngine.h"
@@ -104,7 +105,7 @@ void LanguageSelection::Button_TouchMethod(eng::Ref* button)
 
 void LanguageSelection::navigate()
 {
-    eng::Director::getInstance()->replaceScene(MainScreen::createScene());
+    replaceScreen(this, &MainScreen::createScene);
 }
 
 bool LanguageSelection::onTouchBegan(eng::Touch* touch, eng::Event*)

@@ -2,6 +2,7 @@
 
 #include "frame/Language.h"
 #include "frame/SceneToolkit.h"
+#include "frame/ScreenExit.h"
 #include "frame/demoClass.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Director.h"
@@ -57,7 +58,7 @@ bool LoadingScreen::init()
 
 void LoadingScreen::Start_Vocal()
 {
-    eng::Director::getInstance()->replaceScene(CareView::createScene());
+    replaceScreen(this, &CareView::createScene);
 }
 
 void LoadingScreen::DisabledKeyBack()

@@ -6,6 +6,7 @@
 #include "frame/GoogleAnalytics.h"
 #include "frame/Language.h"
 #include "frame/SceneToolkit.h"
+#include "frame/ScreenExit.h"
 #include "frame/SoundAction.h"
 #include "frame/demoClass.h"
 #include "hub/LanguageSelection.h"
@@ -577,9 +578,11 @@ void MainScreen::titleTouch()
 
 void MainScreen::navigate()
 {
+    if (!canLeave(this))
+        return;
     audio()->stopBackgroundMusic();
     demoClass::askpermission();
-    eng::Director::getInstance()->replaceScene(LoadingScreen::createScene());
+    replaceScreen(this, &LoadingScreen::createScene);
     demoClass::askpermission();
 }
 

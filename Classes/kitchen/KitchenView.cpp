@@ -2,6 +2,7 @@
 
 #include "frame/GameState.h"
 #include "frame/SceneToolkit.h"
+#include "frame/ScreenExit.h"
 #include "frame/SoundAction.h"
 #include "frame/demoClass.h"
 #include "hub/HUDLayer.h"
@@ -233,9 +234,11 @@ void KitchenView::touchBegan()
         return;
     }
     if (foodButton->getBoundingBox().containsPoint(touchPoint)) {
-        TapSound();
-        ScaleInOutEffectOnce(foodButton);
-        eng::Director::getInstance()->replaceScene(Kitchen_stall_view::createScene());
+        if (canLeave(this)) {
+            TapSound();
+            ScaleInOutEffectOnce(foodButton);
+            replaceScreen(this, &Kitchen_stall_view::createScene);
+        }
         return;
     }
     for (int i = 0; i < rack.plateCount(); ++i) {
@@ -256,9 +259,11 @@ void KitchenView::touchBegan()
 
 void KitchenView::openStall()
 {
+    if (!canLeave(this))
+        return;
     demoClass::StopAnimation();
     TapSound();
-    eng::Director::getInstance()->replaceScene(Kitchen_stall_view::createScene());
+    replaceScreen(this, &Kitchen_stall_view::createScene);
 }
 
 void KitchenView::pickPlate(int index)

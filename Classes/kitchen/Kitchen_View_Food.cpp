@@ -4,6 +4,7 @@
 #include "frame/GoogleAnalytics.h"
 #include "frame/Language.h"
 #include "frame/SceneToolkit.h"
+#include "frame/ScreenExit.h"
 #include "kitchen/FoodStock.h"
 #include "kitchen/Kitchen_stall_view.h"
 #include "platform/audio/SimpleAudioEngine.h"
@@ -230,9 +231,11 @@ void Kitchen_View_Food::onTouchEnded(eng::Touch* touch, eng::Event*)
 
 void Kitchen_View_Food::backKey()
 {
+    if (!canLeave(this))
+        return;
     stopAllActions();
     eng::SimpleAudioEngine::getInstance()->stopAllEffects();
-    eng::Director::getInstance()->replaceScene(Kitchen_stall_view::createScene());
+    replaceScreen(this, &Kitchen_stall_view::createScene);
 }
 
 // --- page turns ---
@@ -336,8 +339,10 @@ void Kitchen_View_Food::advanceDropPoint()
 
 void Kitchen_View_Food::leave()
 {
+    if (!canLeave(this))
+        return;
     eng::SimpleAudioEngine::getInstance()->stopAllEffects();
     TapSound();
     ScaleInOutEffectOnce(closeButton);
-    eng::Director::getInstance()->replaceScene(Kitchen_stall_view::createScene());
+    replaceScreen(this, &Kitchen_stall_view::createScene);
 }

@@ -3,6 +3,7 @@
 #include "frame/GameState.h"
 #include "frame/GoogleAnalytics.h"
 #include "frame/SceneToolkit.h"
+#include "frame/ScreenExit.h"
 #include "frame/demoClass.h"
 #include "kitchen/KitchenView.h"
 #include "kitchen/Kitchen_View_Food.h"
@@ -61,18 +62,20 @@ eng::Sprite* Kitchen_stall_view::section(int k) const
 bool Kitchen_stall_view::onTouchBegan(eng::Touch* touch, eng::Event*)
 {
     touchPoint = convertTouchToNodeSpace(touch);
+    if (!canLeave(this))
+        return true;
     if (closeButton->getBoundingBox().containsPoint(touchPoint)) {
         demoClass::StartAnimation();
         TapSound();
         ScaleInOutEffectOnce(closeButton);
-        eng::Director::getInstance()->replaceScene(KitchenView::createScene());
+        replaceScreen(this, &KitchenView::createScene);
         return true;
     }
     for (int k = 1; k <= 7; ++k) {
         if (sections_[k - 1]->getBoundingBox().containsPoint(touchPoint)) {
             TapSound();
             check_layer_pos = k;
-            eng::Director::getInstance()->replaceScene(Kitchen_View_Food::createScene());
+            replaceScreen(this, &Kitchen_View_Food::createScene);
             break;
         }
     }
@@ -92,7 +95,9 @@ void Kitchen_stall_view::onTouchEnded(eng::Touch* touch, eng::Event*)
 
 void Kitchen_stall_view::backKey()
 {
+    if (!canLeave(this))
+        return;
     stopAllActions();
     eng::SimpleAudioEngine::getInstance()->stopAllEffects();
-    eng::Director::getInstance()->replaceScene(KitchenView::createScene());
+    replaceScreen(this, &KitchenView::createScene);
 }

@@ -3,6 +3,8 @@
 #include "frame/GameState.h"
 #include "frame/ScreenKeys.h"
 #include "frame/SceneToolkit.h"
+#include "frame/ScreenExit.h"
+#include "frame/ScreenScene.h"
 #include "platform/audio/SimpleAudioEngine.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -38,12 +40,7 @@ eng::Sprite* tileOf(eng::SpriteBatchNode* batch)
 
 eng::Scene* FlappyFruit_Level3::createScene()
 {
-    FlappyFruit_Level3* layer = FlappyFruit_Level3::create();
-    if (!layer)
-        return nullptr;
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(layer);
-    return scene;
+    return sceneWith<FlappyFruit_Level3>();
 }
 
 bool FlappyFruit_Level3::init()
@@ -176,8 +173,8 @@ bool FlappyFruit_Level3::onTouchBegan(eng::Touch* touch, eng::Event*)
 {
     touchPoint = convertToNodeSpace(touch->getLocation());
     if (closeButton->getBoundingBox().containsPoint(touchPoint)) {
-        TapSound();
-        leave();
+        if (popScreen(this))
+            TapSound();
         return false;
     }
     if (state == 1)
@@ -201,7 +198,7 @@ void FlappyFruit_Level3::onTouchEnded(eng::Touch* touch, eng::Event*)
 void FlappyFruit_Level3::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
 {
     if (stopForBackKey(this, key))
-        leave();
+        popScreen(this);
 }
 
 void FlappyFruit_Level3::startFlight()
@@ -290,19 +287,9 @@ void FlappyFruit_Level3::scorePillar()
 
 void FlappyFruit_Level3::crash()
 {
-    if (leaving_)
+    if (!canLeave(this))
         return;
     playOnce("Level fail  (1).mp3");
     unscheduleUpdate();
-    leave();
-    eng::Director::getInstance()->pushScene(createScene());
-}
-
-bool FlappyFruit_Level3::leave()
-{
-    if (leaving_)
-        return false;
-    leaving_ = true;
-    eng::Director::getInstance()->popScene();
-    return true;
+    restartScreen(this, &createScene);
 }

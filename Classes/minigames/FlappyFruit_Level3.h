@@ -30,7 +30,7 @@ public:
     // The store key of the best score (an int).
     static constexpr const char* kHighScoreKey = "HighScore_Level3";
 
-    // A new scene holding a new game; nullptr when the game cannot be set up.
+    // A new scene holding a new game; the scene stays empty when the game cannot be set up.
     static eng::Scene* createScene();
     // A new game (autoreleased), waiting for its first touch; nullptr when the base layer, the pet's skeleton
     // or one of the three tile images cannot be had.
@@ -103,10 +103,6 @@ private:
     void scorePillar();
     // One "Level fail  (1).mp3", then a fresh game replaces this one over the room.
     void crash();
-    // Pops the game; false (nothing done) when it is already leaving, so a close, a back key and a crash in
-    // one frame never pop the room below as well.
-    bool leave();
 
     eng::EventListenerKeyboard* keyListener_ = nullptr;
-    bool leaving_ = false;
 };

@@ -4,6 +4,8 @@
 #include "frame/GameState.h"
 #include "frame/GoogleAnalytics.h"
 #include "frame/SceneToolkit.h"
+#include "frame/ScreenExit.h"
+#include "frame/ScreenScene.h"
 #include "platform/audio/SimpleAudioEngine.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Animate.h"
@@ -51,12 +53,7 @@ b2Vec2 toMetres(const eng::Vec2& p)
 
 eng::Scene* Foot_ball::createScene()
 {
-    Foot_ball* layer = Foot_ball::create();
-    if (!layer)
-        return nullptr;
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(layer);
-    return scene;
+    return sceneWith<Foot_ball>();
 }
 
 Foot_ball::Foot_ball() = default;
@@ -180,8 +177,8 @@ bool Foot_ball::onTouchBegan(eng::Touch* touch, eng::Event*)
 {
     touchPoint = convertToNodeSpace(touch->getLocation());
     if (closeButton->getBoundingBox().containsPoint(touchPoint)) {
-        TapSound();
-        leave();
+        if (popScreen(this))
+            TapSound();
     } else if (ball->getBoundingBox().containsPoint(touchPoint)) {
         kick(touchPoint);
     }
@@ -222,7 +219,7 @@ void Foot_ball::onTouchEnded(eng::Touch* touch, eng::Event*)
 void Foot_ball::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
 {
     if (stopForBackKey(this, key))
-        leave();
+        popScreen(this);
 }
 
 void Foot_ball::update(float dt)
@@ -264,12 +261,4 @@ void Foot_ball::resetBall()
     ball->setRotation(0);
     unschedule("StartGame");
     started = 0;
-}
-
-void Foot_ball::leave()
-{
-    if (leaving_)
-        return;
-    leaving_ = true;
-    eng::Director::getInstance()->popScene();
 }

@@ -27,7 +27,7 @@ public:
     // Design units per metre, both ways.
     static constexpr float kPixelsPerMetre = 32;
 
-    // A new scene holding a new game; nullptr when the game cannot be set up.
+    // A new scene holding a new game; the scene stays empty when the game cannot be set up.
     static eng::Scene* createScene();
     // A new game (autoreleased), the ball waiting; nullptr when the base layer cannot be set up.
     ENG_CREATE_FUNC(Foot_ball)
@@ -82,8 +82,4 @@ private:
     void kick(const eng::Vec2& point);
     // Back to the waiting ball in the middle: inactive, still, the ground sound disarmed.
     void resetBall();
-    // Pops the game once.
-    void leave();
-
-    bool leaving_ = false;
 };

@@ -1,6 +1,7 @@
 #include "minigames/Fruit_Crush_Game.h"
 
 #include "frame/ScreenKeys.h"
+#include "frame/ScreenExit.h"
 #include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/SceneToolkit.h"
@@ -302,10 +303,8 @@ bool Fruit_Crush_Game::onTouchBegan(eng::Touch* touch, eng::Event*)
         currentStreak = streak;
     }
     swipe = true;
-    if (closeButton->getBoundingBox().containsPoint(touchPoint)) {
+    if (closeButton->getBoundingBox().containsPoint(touchPoint) && popScreen(this))
         TapSound();
-        eng::Director::getInstance()->popScene();
-    }
     return true;
 }
 
@@ -326,5 +325,5 @@ void Fruit_Crush_Game::onTouchEnded(eng::Touch* touch, eng::Event*)
 void Fruit_Crush_Game::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
 {
     if (stopForBackKey(this, key))
-        eng::Director::getInstance()->popScene();
+        popScreen(this);
 }

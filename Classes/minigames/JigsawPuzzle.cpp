@@ -1,6 +1,7 @@
 #include "minigames/JigsawPuzzle.h"
 
 #include "frame/ScreenKeys.h"
+#include "frame/ScreenExit.h"
 #include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/GoogleAnalytics.h"
@@ -181,8 +182,8 @@ bool JigsawPuzzle::onTouchBegan(eng::Touch* touch, eng::Event*)
 {
     touchPoint = convertToNodeSpace(touch->getLocation());
     if (closeButton->getBoundingBox().containsPoint(touchPoint)) {
-        TapSound();
-        eng::Director::getInstance()->popScene();
+        if (popScreen(this))
+            TapSound();
         return true;
     }
     if (partCount == 0)
@@ -307,13 +308,11 @@ void JigsawPuzzle::Check_Game_Complete()
                 return;
         JigsawLavel += 1;
     }
-    eng::Director* director = eng::Director::getInstance();
-    director->popScene();
-    director->pushScene(createScene());
+    restartScreen(this, &createScene);
 }
 
 void JigsawPuzzle::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
 {
     if (stopForBackKey(this, key))
-        eng::Director::getInstance()->popScene();
+        popScreen(this);
 }

@@ -1,6 +1,7 @@
 #include "minigames/JumpingGame.h"
 
 #include "frame/ScreenKeys.h"
+#include "frame/ScreenExit.h"
 #include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/SceneToolkit.h"
@@ -186,9 +187,7 @@ void JumpingGame::fall()
 
 void JumpingGame::Navigation()
 {
-    eng::Director* director = eng::Director::getInstance();
-    director->popScene();
-    director->pushScene(JumpingGame::createScene());
+    restartScreen(this, &JumpingGame::createScene);
 }
 
 void JumpingGame::AddWaterEffect()
@@ -216,10 +215,9 @@ void JumpingGame::onTouchMoved(eng::Touch* touch, eng::Event*)
 void JumpingGame::onTouchEnded(eng::Touch* touch, eng::Event*)
 {
     touchPoint = convertToNodeSpace(touch->getLocation());
-    if (closeButton->getBoundingBox().containsPoint(touchPoint)) {
+    if (closeButton->getBoundingBox().containsPoint(touchPoint) && popScreen(this)) {
         TapSound();
         ScaleInOutEffectOnce(closeButton);
-        eng::Director::getInstance()->popScene();
     }
     eng::log("%d %d", int(std::lround(touchPoint.x)), int(std::lround(touchPoint.y)));
 }
@@ -227,5 +225,5 @@ void JumpingGame::onTouchEnded(eng::Touch* touch, eng::Event*)
 void JumpingGame::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
 {
     if (stopForBackKey(this, key))
-        eng::Director::getInstance()->popScene();
+        popScreen(this);
 }

@@ -1,6 +1,7 @@
 #include "minigames/Memory_Playarea.h"
 
 #include "frame/ScreenKeys.h"
+#include "frame/ScreenExit.h"
 #include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/SceneToolkit.h"
@@ -186,8 +187,8 @@ bool Memory_Playarea::onTouchBegan(eng::Touch* touch, eng::Event*)
     touchPoint = convertToNodeSpace(touch->getLocation());
     touchArea->setPosition(touchPoint);
     if (closeButton->getBoundingBox().containsPoint(touchPoint)) {
-        TapSound();
-        eng::Director::getInstance()->popScene();
+        if (popScreen(this))
+            TapSound();
         // Picking a card now would switch input off with no turn left to switch it on again.
         return false;
     }
@@ -310,9 +311,7 @@ void Memory_Playarea::ToolDoneParticleFn(const eng::Vec2& point)
 
 void Memory_Playarea::Replace_Scene()
 {
-    eng::Director* director = eng::Director::getInstance();
-    director->popScene();
-    director->pushScene(createScene());
+    restartScreen(this, &createScene);
 }
 
 void Memory_Playarea::TouchOff()
@@ -338,7 +337,7 @@ void Memory_Playarea::EnabledKeyBack()
 void Memory_Playarea::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
 {
     if (stopForBackKey(this, key))
-        eng::Director::getInstance()->popScene();
+        popScreen(this);
 }
 
 void Memory_Playarea::onExit()

@@ -1,6 +1,7 @@
 #include "minigames/PaintView.h"
 
 #include "frame/ScreenKeys.h"
+#include "frame/ScreenExit.h"
 #include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/SceneToolkit.h"
@@ -180,7 +181,7 @@ void PaintView::storeTouch(eng::Touch* touch)
 bool PaintView::onTouchBegan(eng::Touch* touch, eng::Event*)
 {
     storeTouch(touch);
-    if (leaving_)
+    if (!canLeave(this))
         return true;
     if (idle(nextArrow) && hits(nextArrow, touchPoint)) {
         changePage(+1, nextArrow);
@@ -190,7 +191,7 @@ bool PaintView::onTouchBegan(eng::Touch* touch, eng::Event*)
         fillStep();
     } else if (hits(closeButton, touchPoint)) {
         TapSound();
-        leave();
+        popScreen(this);
     } else if (idle(stickerButton) && hits(stickerButton, touchPoint)) {
         pressStickerButton();
     } else if (idle(eraserButton) && hits(eraserButton, touchPoint)) {
@@ -231,20 +232,11 @@ void PaintView::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
         Close_StickerView();
         return;
     }
-    if (leaving_)
+    if (!canLeave(this))
         return;
     stopAllActions();
     eng::SimpleAudioEngine::getInstance()->stopAllEffects();
-    leave();
-}
-
-void PaintView::leave()
-{
-    // A close tap and the back key in one frame would otherwise pop the room below as well.
-    if (leaving_)
-        return;
-    leaving_ = true;
-    eng::Director::getInstance()->popScene();
+    popScreen(this);
 }
 
 // --- steps ---

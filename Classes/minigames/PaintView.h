@@ -93,10 +93,8 @@ private:
     void chooseEraser();
     void chooseColor(int i);
     void fillStep();
-    void leave();
 
     SpriteFloodFill* canvas_ = nullptr;
     int page_ = 1;
-    bool leaving_ = false;
     StickerPanel stickers_;
 };

@@ -1,6 +1,7 @@
 #include "minigames/PumpkinMaker.h"
 
 #include "frame/ScreenKeys.h"
+#include "frame/ScreenExit.h"
 #include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/SceneToolkit.h"
@@ -205,10 +206,8 @@ void PumpkinMaker::EnabledKeyBack()
 bool PumpkinMaker::onTouchBegan(eng::Touch* touch, eng::Event*)
 {
     touchPoint = convertToNodeSpace(touch->getLocation());
-    if (hit(closeButton)) {
+    if (hit(closeButton) && popScreen(this))
         TapSound();
-        eng::Director::getInstance()->popScene();
-    }
     return true;
 }
 
@@ -304,5 +303,5 @@ void PumpkinMaker::choose(Category& c, int n)
 void PumpkinMaker::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
 {
     if (stopForBackKey(this, key))
-        eng::Director::getInstance()->popScene();
+        popScreen(this);
 }

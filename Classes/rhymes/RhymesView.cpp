@@ -1,6 +1,7 @@
 #include "rhymes/RhymesView.h"
 
 #include "frame/ScreenKeys.h"
+#include "frame/ScreenExit.h"
 #include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/GoogleAnalytics.h"
@@ -263,13 +264,13 @@ void RhymesView::onTouchEnded(eng::Touch*, eng::Event*)
         toggleSound();
         return;
     }
-    if (hit(backButton)) {
+    if (hit(backButton) && canLeave(this)) {
         // The delay holds every touch and the back key off while the list comes back.
         backButton->runAction(eng::DelayTime::create(2));
         backButton->runAction(pressPulse());
         TapSound();
         isRhymesView = false;
-        leave();
+        popScreen(this);
     }
     if (hit(nextButton) && nextButton->isVisible() && nextButton->getNumberOfRunningActions() == 0) {
         TapSound();
@@ -322,18 +323,11 @@ void RhymesView::toggleSound()
 
 void RhymesView::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
 {
-    if (key != eng::EventKeyboard::KeyCode::KEY_BACK || backButton->getNumberOfRunningActions() > 0)
+    if (key != eng::EventKeyboard::KeyCode::KEY_BACK || backButton->getNumberOfRunningActions() > 0 ||
+        !canLeave(this))
         return;
     stopAllActions();
     eng::SimpleAudioEngine::getInstance()->stopAllEffects();
     isRhymesView = false;
-    leave();
-}
-
-void RhymesView::leave()
-{
-    if (left_)
-        return;
-    left_ = true;
-    eng::Director::getInstance()->popScene();
+    popScreen(this);
 }

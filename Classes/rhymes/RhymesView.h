@@ -72,7 +72,5 @@ private:
     void stepForward();
     void stepBack();
     void toggleSound();
-    void leave();
     bool hit(const eng::Sprite* button) const;
-    bool left_ = false;  // popped: a second pop in the same frame would pop the list too
 };

@@ -1,6 +1,7 @@
 #include "rhymes/Rymes_level_Screen.h"
 
 #include "frame/ScreenKeys.h"
+#include "frame/ScreenExit.h"
 #include "frame/ScreenScene.h"
 #include "frame/GameState.h"
 #include "frame/Language.h"
@@ -109,14 +110,14 @@ void Rymes_level_Screen::Button_TouchMethod(eng::Ref* sender)
         return;
     const int tag = item->getTag();
     if (tag == kCloseTag) {
-        if (left_)
+        if (!canLeave(this))
             return;
         auto* audio = eng::SimpleAudioEngine::getInstance();
         TapSound();
         // The bedroom below is dark: its sleeping loop sounds again (its id is not handed back to the bedroom).
         if (isLightOn)
             audio->playEffect("Bed_Sleep2_Idle.mp3", true);
-        pop();
+        popScreen(this);
         return;
     }
     if (isRhymeNumber(tag - kRhymeTag))
@@ -127,13 +128,15 @@ void Rymes_level_Screen::Button_TouchMethod(eng::Ref* sender)
 
 void Rymes_level_Screen::openRhyme(int number)
 {
+    if (!canLeave(this))
+        return;
     TapSound();
     if (!isRhymePresent(number)) {
         demoClass::downloadVideo(rhyme(number).file);
         return;
     }
     RhymesCount = number;
-    eng::Director::getInstance()->pushScene(RhymesView::createScene());
+    coverScreen(this, &RhymesView::createScene);
 }
 
 void Rymes_level_Screen::update(float)
@@ -150,17 +153,11 @@ void Rymes_level_Screen::EnabledKeyBack()
 
 void Rymes_level_Screen::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
 {
-    if (key != eng::EventKeyboard::KeyCode::KEY_BACK || left_)
+    if (key != eng::EventKeyboard::KeyCode::KEY_BACK || !canLeave(this))
         return;
     stopAllActions();
     eng::SimpleAudioEngine::getInstance()->stopAllEffects();
-    pop();
-}
-
-void Rymes_level_Screen::pop()
-{
-    left_ = true;
-    eng::Director::getInstance()->popScene();
+    popScreen(this);
 }
 
 bool Rymes_level_Screen::onTouchBegan(eng::Touch* touch, eng::Event*)

@@ -56,6 +56,4 @@ public:
 private:
     eng::MenuItemImage* addButton(const std::string& image, int tag, const eng::Vec2& position);
     void openRhyme(int number);
-    void pop();
-    bool left_ = false;  // popped: a second close in the same frame would pop the bedroom too
 };

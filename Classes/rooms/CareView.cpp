@@ -2,6 +2,7 @@
 
 #include "frame/GameState.h"
 #include "frame/SceneToolkit.h"
+#include "frame/ScreenExit.h"
 #include "hub/HUDLayer.h"
 #include "pet/BabyAnimation.h"
 #include "rooms/DJView.h"
@@ -165,9 +166,9 @@ void CareView::touchBegan()
 void CareView::touchEnded()
 {
     logTouchPoint();
-    if (drum_ && drum_->getBoundingBox().containsPoint(touchPoint)) {
+    if (drum_ && drum_->getBoundingBox().containsPoint(touchPoint) && canLeave(this)) {
         eng::SimpleAudioEngine::getInstance()->playEffect("Other button.mp3");
-        eng::Director::getInstance()->pushScene(DJView::createScene());
+        coverScreen(this, &DJView::createScene);
     }
     tapTelevision();
     if (touchOnHubButton() || touchOnPetSkeleton())

@@ -2,6 +2,7 @@
 
 #include "frame/GameState.h"
 #include "frame/SceneToolkit.h"
+#include "frame/ScreenExit.h"
 #include "pet/BabyAnimation.h"
 #include "rooms/DiscoShapeSprite.h"
 #include "rooms/SpriteWithHue.h"
@@ -262,7 +263,7 @@ void DJView::touchEnded()
 
 void DJView::closeStage()
 {
-    if (leaving_)
+    if (!canLeave(this))
         return;
     isDjView = false;
     if (pet)
@@ -271,23 +272,17 @@ void DJView::closeStage()
     audio->stopAllEffects();
     audio->playEffect("Other button.mp3", false, 1, 0, 1);
     pressPulse(closeButton);
-    popStage();
+    popScreen(this);
 }
 
 void DJView::backKey()
 {
-    if (leaving_)
+    if (!canLeave(this))
         return;
     isDjView = false;
     stopAllActions();
     eng::SimpleAudioEngine::getInstance()->stopAllEffects();
-    popStage();
-}
-
-void DJView::popStage()
-{
-    leaving_ = true;
-    eng::Director::getInstance()->popScene();
+    popScreen(this);
 }
 
 void DJView::pressPulse(eng::Node* node)

@@ -66,8 +66,4 @@ private:
     void chooseDisc(int index);
     void closeStage();
     void pressPulse(eng::Node* node);
-    // Pops once: a back key and a close in the same frame must not pop the living room as well.
-    void popStage();
-
-    bool leaving_ = false;
 };

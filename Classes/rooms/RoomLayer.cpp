@@ -4,6 +4,7 @@
 #include "frame/GameState.h"
 #include "frame/GoogleAnalytics.h"
 #include "frame/SceneToolkit.h"
+#include "frame/ScreenExit.h"
 #include "hub/HUDLayer.h"
 #include "hub/MainScreen.h"
 #include "pet/BabyAnimation.h"
@@ -136,9 +137,11 @@ void RoomLayer::onKeyReleased(eng::EventKeyboard::KeyCode key, eng::Event*)
 
 void RoomLayer::backKey()
 {
+    if (!canLeave(this))
+        return;
     stopAllActions();
     eng::SimpleAudioEngine::getInstance()->stopAllEffects();
-    eng::Director::getInstance()->replaceScene(MainScreen::createScene());
+    replaceScreen(this, &MainScreen::createScene);
 }
 
 bool RoomLayer::touchOnHubButton() const

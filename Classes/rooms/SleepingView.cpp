@@ -3,6 +3,7 @@
 #include "frame/AddAnimation.h"
 #include "frame/GameState.h"
 #include "frame/SceneToolkit.h"
+#include "frame/ScreenExit.h"
 #include "frame/SoundAction.h"
 #include "frame/demoClass.h"
 #include "hub/HUDLayer.h"
@@ -164,11 +165,13 @@ bool SleepingView::onSleepingCharacter() const
 
 void SleepingView::openRhymes()
 {
+    if (!canLeave(this))
+        return;
     demoClass::StopAnimation();
     auto* audio = eng::SimpleAudioEngine::getInstance();
     audio->stopAllEffects();
     audio->playEffect("Other button.mp3", false, 1, 0, 1);
-    eng::Director::getInstance()->pushScene(Rymes_level_Screen::createScene());
+    coverScreen(this, &Rymes_level_Screen::createScene);
 }
 
 void SleepingView::switchLightOff()

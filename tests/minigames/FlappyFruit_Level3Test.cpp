@@ -12,6 +12,8 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+
 namespace {
 
 using Game = FlappyFruit_Level3;
@@ -440,6 +442,29 @@ TEST_F(FlyingTest, TheCloseButtonAndTheBackKeyLeave)
     EXPECT_EQ(eng::Director::getInstance()->getSceneCount(), 1u);
     EXPECT_EQ(playedCount("Level fail  (1).mp3"), 0);
     h().release(684, 962);
+}
+
+// A pack without the pet's skeleton: the game cannot be set up, and its scene comes empty as every screen's
+// does, never missing.
+TEST(FlyingWithoutThePet, TheSceneComesEmpty)
+{
+    char pattern[] = "/tmp/tobble-nofly-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path dir = pattern;
+    for (const auto& entry : std::filesystem::directory_iterator(TOBBLE_ASSET_DIR))
+        if (entry.path().filename() != "TobbleFly.json")
+            std::filesystem::create_symlink(entry.path(), dir / entry.path().filename());
+    {
+        eng::HarnessConfig config = gameHarnessConfig();
+        config.assetDir = dir.string();
+        eng::Harness h(config);
+        ASSERT_TRUE(h.launched());
+        eng::Scene* scene = Game::createScene();
+        ASSERT_NE(scene, nullptr);
+        EXPECT_TRUE(scene->getChildren().empty());
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
 }
 
 } // namespace
