@@ -250,7 +250,7 @@ TEST_F(ProgramRun, TheLogFileTakesTheRunsLinesAndStderrOnlyTheProgramsOwn)
 
 TEST_F(ProgramRun, TheFrameLimitCutsALongDrag)
 {
-    write("drag.txt", "drag 1 1 2 2 1000000\nshot never\n");
+    write("drag.txt", "drag 1 1 2 2 86400\nshot never\n");
     const RunResult r = run("--headless --frames 30 --script '" + path("drag.txt") + "' --screenshots '" +
                             path("shots") + "'");
     ASSERT_EQ(r.exitCode, 0) << r.err;
