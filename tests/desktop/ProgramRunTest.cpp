@@ -248,6 +248,13 @@ TEST_F(ProgramRun, TheLogFileTakesTheRunsLinesAndStderrOnlyTheProgramsOwn)
         EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
+TEST_F(ProgramRun, ALogThatCannotBeWrittenIsReportedOnceAndFailsTheRun)
+{
+    const RunResult r = run("--headless --frames 120 --log /dev/full");
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(r.err, "tobble: cannot write the log /dev/full: No space left on device\n");
+}
+
 TEST_F(ProgramRun, TheFrameLimitCutsALongDrag)
 {
     write("drag.txt", "drag 1 1 2 2 86400\nshot never\n");
