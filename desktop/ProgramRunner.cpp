@@ -1,5 +1,6 @@
 #include "desktop/ProgramRunner.h"
 
+#include "desktop/AlsaErrorsMuted.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/GameHooks.h"
 #include "desktop/LoggingAudioBackend.h"
@@ -354,8 +355,11 @@ int runGame(const ProgramOptions& options, const std::vector<ScriptCommand>& com
     };
     config.makeAudioBackend = [headless, assetDir, &runLog]() -> std::unique_ptr<eng::AudioBackend> {
         std::unique_ptr<eng::AudioBackend> inner;
-        if (!headless)
+        if (!headless) {
+            // Without a sound card only the mixer's own line says so.
+            AlsaErrorsMuted quiet;
             inner = eng::MixerAudioBackend::create();
+        }
         if (!inner) {
             auto silent = std::make_unique<eng::RecordingAudioBackend>();
             silent->setKeepEvents(false);
