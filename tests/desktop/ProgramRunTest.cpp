@@ -241,10 +241,13 @@ TEST_F(ProgramRun, WithoutADisplayTheWindowIsRefused)
 
 TEST_F(ProgramRun, AWindowRunWithoutASoundDeviceSaysSoInOneLineAndEndsWithItsSummary)
 {
-    // alsa-lib with a configuration that names no device, as on a machine without a sound card.
+    // alsa-lib with a configuration that names no device, as on a machine without a sound card. Under the
+    // sanitizers no leak check: the window's GL driver is unloaded at exit, leaving allocations of its own
+    // that the checker can no longer trace to it.
     write("alsa.conf", "");
     const RunResult r = runWith("env -u XDG_RUNTIME_DIR ALSA_CONFIG_PATH='" + path("alsa.conf") +
-                                    "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa",
+                                    "' ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" SDL_VIDEODRIVER=offscreen "
+                                    "SDL_AUDIODRIVER=alsa",
                                 "--frames 5 --data-dir '" + path("data") + "' --log '" + path("run.log") + "'");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "") << "no alsa-lib lines";
