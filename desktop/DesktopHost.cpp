@@ -1,9 +1,12 @@
 #include "desktop/DesktopHost.h"
 
+#include "desktop/PrintableText.h"
+
 #include "frame/HostClasses.h"
 #include "platform/host/HostCalls.h"
 
 #include "platform/base/Log.h"
+#include "platform/files/FileUtils.h"
 #include "platform/testing/Harness.h"
 
 #include <cstdlib>
@@ -13,23 +16,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A name that stays inside the folder it is looked up in.
-bool isPlainFileName(const std::string& name)
-{
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\0') == std::string::npos;
-}
-
 bool packHasVideo(const std::string& assetDir, const std::string& name)
 {
     std::error_code ec;
-    return isPlainFileName(name) && fs::is_regular_file(fs::path(assetDir) / "videos" / name, ec);
+    return eng::FileUtils::isPlainFileName(name) && fs::is_regular_file(fs::path(assetDir) / "videos" / name, ec);
 }
 
-bool dataDirHas(const eng::Harness& harness, const std::string& name)
+// Whether the data directory holds `name` as a file of its own (a link there does not count).
+bool dataDirHasFile(const eng::Harness& harness, const std::string& name)
 {
     std::error_code ec;
-    return fs::exists(fs::path(harness.dataDir()) / name, ec);
+    return fs::is_regular_file(fs::symlink_status(fs::path(harness.dataDir()) / name, ec));
 }
 
 } // namespace
@@ -127,9 +124,15 @@ void DesktopHost::advanceDownloads(eng::Harness& harness)
 
 void DesktopHost::deliverVideo(eng::Harness& harness, const std::string& name)
 {
+    if (!eng::FileUtils::isPlainFileName(name)) {
+        eng::log("DesktopHost: \"%s\" is not a plain file name; nothing copied, nothing reported",
+                 printableText(name).c_str());
+        return;
+    }
     if (packHasVideo(harness.assetDir(), name)) {
-        if (!dataDirHas(harness, name))
-            harness.copyAssetToDataDir("videos/" + name);
+        // A failed copy (a link in the way, a full disk) is no download: the game must not count the video.
+        if (!dataDirHasFile(harness, name) && !harness.copyAssetToDataDir("videos/" + name))
+            return;
     } else {
         eng::log("DesktopHost: no video \"%s\" in the asset pack's videos/; nothing copied", name.c_str());
     }

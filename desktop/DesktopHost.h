@@ -50,9 +50,10 @@ public:
     int pendingDownloads() const;
 
     // What a host does once the video `name` has arrived: copies the pack's videos/`name` into the data
-    // directory when the pack has it and the directory lacks it, then calls
-    // downloadVideoSuccess(name). A name the pack lacks (or that is not a plain file name) copies nothing and
-    // logs one line; the entry point is called all the same. Game thread.
+    // directory when the pack has it and the directory lacks it (never through a link: one there is refused,
+    // logged), then calls downloadVideoSuccess(name). A plain name the pack lacks copies nothing and logs one
+    // line; the entry point is called all the same. A name that is not a plain file name (FileUtils::
+    // isPlainFileName), or a copy that failed, logs one line and calls nothing. Game thread.
     static void deliverVideo(eng::Harness& harness, const std::string& name);
 
 private:

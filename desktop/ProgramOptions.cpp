@@ -136,7 +136,8 @@ public:
                     return fail("--clock needs a local time \"YYYY-MM-DD HH:MM\", not \"" + value + "\"");
                 if (!isRepresentable(*local))
                     return fail("--clock " + value +
-                                " lies outside the times the game's clock can hold (1970 to 2262)");
+                                " lies outside the times the game's clock can hold (1970-01-01 00:00 to "
+                                "2262-04-10 23:47 UTC)");
                 o.clock = value;
             } else if (name == "--lang") {
                 if (!isLanguageCode(value))
@@ -207,23 +208,27 @@ std::string usageText()
            "                       headless without a script 60 frames)\n"
            "  --script FILE        timed input, one command a line (a regular file of at most 16 MB):\n"
            "                         wait S | tap X Y | drag X1 Y1 X2 Y2 S | back | host NAME [ARG]\n"
-           "                         background | foreground | shot NAME\n"
+           "                         background | foreground | shot NAME | accel X Y Z [S]\n"
+           "                       (S at most 86400 seconds; accel: a reading in g, or one a frame for S s)\n"
            "                       a word starting with # starts a comment, also after a command\n"
            "  --screenshots DIR    where `shot NAME` writes NAME.png; the run's last frame goes to final.png\n"
            "  --data-dir DIR       writable directory (store, screenshot, videos); default: headless a fresh\n"
            "                       temporary directory removed at exit, window the user's data directory\n"
            "                       (~/.local/share/tobble/)\n"
-           "  --assets DIR         the asset pack (default: the build tree's)\n"
+           "  --assets DIR         the asset pack (default: the build tree's, " TOBBLE_DEFAULT_ASSET_DIR ",\n"
+           "                       wherever tobble runs from)\n"
            "  --lang CODE          device language, e.g. en, fr (default en), passed on as given\n"
-           "  --clock \"YYYY-MM-DD HH:MM\"  local time the game sees, 1970 to 2262 (default: the system clock)\n"
+           "  --clock \"YYYY-MM-DD HH:MM\"  local time the game sees, from 1970-01-01 00:00 to 2262-04-10 23:47\n"
+           "                       UTC (default: the system clock)\n"
            "  --seed N             seed of the random generator (default: headless 1, window a new one)\n"
            "  --log FILE           write the run's log to FILE instead of stderr\n"
            "\n"
            "The run's log: the game's log lines, `host: Class.method(arg)` per host call, `scene: ClassName`\n"
            "per scene change and `sound: ...` per sound call (play, stop, pause, resume, volume). The\n"
-           "program's own messages (`tobble: ...`) always go to stderr.\n"
+           "program's own messages (`tobble: ...`) always go to stderr. A window run on a terminal shows a run\n"
+           "of identical lines as its first line and `(repeated N times)`; a --log file keeps every line.\n"
            "Exit code 0 on success; 2 on bad input or when no window can open; 1 when the game did not\n"
-           "start or a screenshot could not be written.\n";
+           "start, a screenshot or the --log file could not be written.\n";
 }
 
 std::string versionText()

@@ -1,5 +1,6 @@
 #include "desktop/ProgramRunner.h"
 
+#include "desktop/AlsaErrorsMuted.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/GameHooks.h"
 #include "desktop/LoggingAudioBackend.h"
@@ -23,6 +24,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+
+#include <unistd.h>
 
 namespace {
 
@@ -263,6 +266,55 @@ std::string packDirectory(const std::string& assetDir, std::string& error)
     return absolute.string();
 }
 
+// Starts the game on `config`, plays the script and runs on; the harness (and with it the game) is gone on
+// return. `summary` gets the window's pacing summary, measured before the game closes.
+int playGame(const ProgramOptions& options, const std::vector<ScriptCommand>& commands,
+             const eng::HarnessConfig& config, const WindowLoop* window, eng::Harness*& running, RunLog& runLog,
+             std::string& summary)
+{
+    const bool headless = options.mode == ProgramOptions::Mode::Headless;
+    eng::Harness harness(config);
+    running = &harness;
+    // The window's work stops before the game closes.
+    struct Forget {
+        eng::Harness*& running;
+        ~Forget() { running = nullptr; }
+    } forget{running};
+    const int observer = eng::HostCalls::getInstance()->addObserver(
+        [&runLog](const eng::HostCall& call, bool) { runLog.line("host: " + call.toString()); });
+    struct StopObserving {
+        int id;
+        ~StopObserving() { eng::HostCalls::getInstance()->removeObserver(id); }
+    } stopObserving{observer};
+
+    if (!harness.launch()) {
+        say("tobble: the game did not start");
+        return 1;
+    }
+
+    // 3-4. Script, then the rest of the run.
+    ScriptPlayer player(harness, options, window);
+    bool ok = player.play(commands);
+    if (options.frames)
+        player.runOn(options.frames);
+    else if (!headless)
+        player.runOn(std::nullopt);
+    else if (options.scriptPath.empty())
+        player.runOn(kHeadlessFramesWithoutScript);
+
+    // 5. The last frame.
+    if (!options.screenshotDir.empty()) {
+        const std::string path = inDirectory(options.screenshotDir, "final.png");
+        if (!harness.screenshot(path)) {
+            say("tobble: cannot write the screenshot " + path);
+            ok = false;
+        }
+    }
+    if (window)
+        summary = window->summary();
+    return ok ? 0 : 1;
+}
+
 // The run once its inputs are known to be good.
 int runGame(const ProgramOptions& options, const std::vector<ScriptCommand>& commands, const std::string& assetDir,
             const std::string& dataDir, RunLog& runLog)
@@ -303,8 +355,11 @@ int runGame(const ProgramOptions& options, const std::vector<ScriptCommand>& com
     };
     config.makeAudioBackend = [headless, assetDir, &runLog]() -> std::unique_ptr<eng::AudioBackend> {
         std::unique_ptr<eng::AudioBackend> inner;
-        if (!headless)
+        if (!headless) {
+            // Without a sound card only the mixer's own line says so.
+            AlsaErrorsMuted quiet;
             inner = eng::MixerAudioBackend::create();
+        }
         if (!inner) {
             auto silent = std::make_unique<eng::RecordingAudioBackend>();
             silent->setKeepEvents(false);
@@ -323,42 +378,12 @@ int runGame(const ProgramOptions& options, const std::vector<ScriptCommand>& com
             host.advanceDownloads(*running);
             window->afterFrame(*running);
         };
-
-    eng::Harness harness(config);
-    running = &harness;
-    const int observer = eng::HostCalls::getInstance()->addObserver(
-        [&runLog](const eng::HostCall& call, bool) { runLog.line("host: " + call.toString()); });
-    struct StopObserving {
-        int id;
-        ~StopObserving() { eng::HostCalls::getInstance()->removeObserver(id); }
-    } stopObserving{observer};
-
-    if (!harness.launch()) {
-        say("tobble: the game did not start");
-        return 1;
-    }
-
-    // 3-4. Script, then the rest of the run.
-    ScriptPlayer player(harness, options, window.get());
-    bool ok = player.play(commands);
-    if (options.frames)
-        player.runOn(options.frames);
-    else if (!headless)
-        player.runOn(std::nullopt);
-    else if (options.scriptPath.empty())
-        player.runOn(kHeadlessFramesWithoutScript);
-
-    // 5. The last frame.
-    if (!options.screenshotDir.empty()) {
-        const std::string path = inDirectory(options.screenshotDir, "final.png");
-        if (!harness.screenshot(path)) {
-            say("tobble: cannot write the screenshot " + path);
-            ok = false;
-        }
-    }
-    if (window)
-        runLog.line(window->summary());
-    return ok ? 0 : 1;
+    std::string summary;
+    const int code = playGame(options, commands, config, window.get(), running, runLog, summary);
+    // Last, after the lines the game logs as it closes (its sounds stopped).
+    if (!summary.empty())
+        runLog.line(summary);
+    return code;
 }
 
 } // namespace
@@ -416,6 +441,10 @@ int runProgram(const ProgramOptions& options)
         say("tobble: cannot write the log " + options.logPath);
         return 2;
     }
+    // A person reads a window run's terminal, where a line repeated every frame buries the rest; a script
+    // reading a headless run or a --log file counts the lines, so those keep them all.
+    if (!headless && options.logPath.empty() && ::isatty(STDERR_FILENO))
+        runLog.foldRepeats();
 
     // 2-5. The game, stopped at the next frame by SIGINT or SIGTERM. SDL's own handlers would turn them
     // into a window close that a headless run never sees.
@@ -427,6 +456,8 @@ int runProgram(const ProgramOptions& options)
         code = runGame(options, commands, assetDir, dataDir, runLog);
         stopSignal = gStopSignal;
     }
+    if (!runLog.finish() && code == 0)
+        code = 1;
     if (stopSignal != 0) {
         // Everything is cleaned up: end as the signal would have, so the caller sees it.
         std::signal(stopSignal, SIG_DFL);

@@ -14,12 +14,15 @@
 //   4. runs on to the frame limit (--frames / --seconds: the run stops there exactly, even inside a tap or
 //      drag), or, without one, until the script ends (headless without a script: 60 frames) or the window
 //      closes;
-//   5. with --screenshots, writes the last frame as DIR/final.png; in a window, logs the pacing's summary.
+//   5. with --screenshots, writes the last frame as DIR/final.png; in a window, logs the pacing's summary
+//      as the log's last line, after the game's closing lines.
 // SIGINT and SIGTERM stop the run at the next frame; it then cleans up (a temporary data directory is
 // removed) and ends by that signal.
 // The run's log (the --log file, else stderr; see RunLog): every game log line, "host: Class.method(arg)"
-// per host call, "scene: ClassName" per scene change, "sound: ..." per sound call. Exit code 0; 2 for bad
-// input or no window; 1 when start-up or a screenshot failed. Game thread only.
+// per host call, "scene: ClassName" per scene change, "sound: ..." per sound call. A window run logging to
+// a terminal folds runs of identical lines (RunLog::foldRepeats); a --log file and a headless run keep
+// every line. Exit code 0; 2 for bad input or no window; 1 when start-up, a screenshot or a write to the
+// --log file failed. Game thread only.
 #include "desktop/ProgramOptions.h"
 #include "desktop/ScriptCommand.h"
 

@@ -7,6 +7,8 @@ namespace {
 
 constexpr double kDesignWidth = 768;
 constexpr double kDesignHeight = 1024;
+// The longest `wait`, `drag` or `accel`: a day of game time, far below where a frame count would overflow.
+constexpr double kMaxSeconds = 86400;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 
@@ -169,6 +171,10 @@ private:
             return false;
         if (out < 0) {
             fail("length " + std::string(words_[index].text) + " is negative");
+            return false;
+        }
+        if (out > kMaxSeconds) {
+            fail("length " + std::string(words_[index].text) + " is over a day (86400 s)");
             return false;
         }
         return true;

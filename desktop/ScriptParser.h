@@ -1,13 +1,14 @@
 #pragma once
 // Reads a `tobble` input script. Lines:
-//   wait S                 S ≥ 0 seconds
+//   wait S                 S from 0 to 86400 seconds (a day)
 //   tap X Y                X in 0..768, Y in 0..1024 (decimals allowed)
-//   drag X1 Y1 X2 Y2 S     S ≥ 0 seconds
+//   drag X1 Y1 X2 Y2 S     S from 0 to 86400 seconds
 //   back
 //   host NAME [ARG]        ARG is the rest of the line (may hold spaces)
 //   background
 //   foreground
 //   shot NAME              NAME of letters, digits, '_', '-' and '.', not starting with '.'
+//   accel X Y Z [S]        a reading in g, or one a frame for S from 0 to 86400 seconds
 // Words are separated by blanks; blank lines are ignored, and a word starting with '#' starts a comment that
 // runs to the end of the line. Lines may end in "\r\n".
 #include "desktop/ScriptCommand.h"

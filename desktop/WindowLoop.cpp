@@ -40,6 +40,31 @@ bool videoDriverAskedFor(const std::string& driver)
     return false;
 }
 
+// Whether libwayland can even look for a compositor: its socket lies in XDG_RUNTIME_DIR unless
+// WAYLAND_DISPLAY is an absolute path or WAYLAND_SOCKET hands over a connected one. Without any of them
+// probing SDL's wayland driver finds nothing and only makes libwayland print an error line.
+bool waylandReachable()
+{
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return std::getenv("WAYLAND_SOCKET") || (display && display[0] == '/') || (runtime && runtime[0] == '/');
+}
+
+// SDL's video drivers in its own order, leaving out the wayland driver when it cannot reach a compositor;
+// a driver asked for through SDL_VIDEODRIVER is left to SDL.
+void chooseVideoDrivers()
+{
+    if (std::getenv("SDL_VIDEODRIVER") || waylandReachable())
+        return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string name = SDL_GetVideoDriver(i);
+        if (name != "wayland")
+            drivers += (drivers.empty() ? "" : ",") + name;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 // The largest size of the frame's aspect that fits the usable screen area, never larger than the frame;
 // false with `reason` when SDL has no video driver that shows a window.
 bool fitToScreen(int& width, int& height, std::string& reason)
@@ -47,6 +72,7 @@ bool fitToScreen(int& width, int& height, std::string& reason)
     width = kFrameWidth;
     height = kFrameHeight;
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    chooseVideoDrivers();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         reason = std::string("no video: ") + SDL_GetError();
         return false;

@@ -11,6 +11,11 @@
 #include <iterator>
 #include <system_error>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace eng {
@@ -240,6 +245,75 @@ bool FileUtils::writeStringToFile(const std::string& text, const std::string& fu
 bool FileUtils::writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath) const
 {
     return writeWhole(reinterpret_cast<const char*>(data.data()), data.size(), fullPath);
+}
+
+bool FileUtils::isPlainFileName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+bool FileUtils::copyFileIntoDirectory(const std::string& from, const std::string& dir, const std::string& name) const
+{
+    if (!isPlainFileName(name)) {
+        logTagged(LogPriority::Warn, "files", "refused to copy %s to \"%s\": not a plain file name", from.c_str(),
+                  name.c_str());
+        return false;
+    }
+    const std::string target = withSlash(dir) + name;
+    struct stat targetStatus {};
+    if (::lstat(target.c_str(), &targetStatus) == 0 && S_ISLNK(targetStatus.st_mode)) {
+        logTagged(LogPriority::Warn, "files", "refused to copy %s over %s: it is a symbolic link", from.c_str(),
+                  target.c_str());
+        return false;
+    }
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat fromStatus {};
+    if (in < 0 || ::fstat(in, &fromStatus) != 0 || !S_ISREG(fromStatus.st_mode)) {
+        logTagged(LogPriority::Warn, "files", "cannot copy %s: not a readable regular file", from.c_str());
+        if (in >= 0)
+            ::close(in);
+        return false;
+    }
+    // A fresh name made with O_EXCL: nothing that already lies in the directory is written through.
+    std::string tmp = withSlash(dir) + ".copy-XXXXXX";
+    const int out = ::mkostemp(tmp.data(), O_CLOEXEC);
+    int error = out < 0 ? errno : 0;
+    char buffer[64 * 1024];
+    while (error == 0) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno != EINTR)
+                error = errno;
+            continue;
+        }
+        for (ssize_t done = 0; error == 0 && done < got;) {
+            const ssize_t put = ::write(out, buffer + done, std::size_t(got - done));
+            if (put > 0)
+                done += put;
+            else if (put == 0 || errno != EINTR)
+                error = put == 0 ? EIO : errno;
+        }
+    }
+    ::close(in);
+    if (out >= 0) {
+        if (::fchmod(out, fromStatus.st_mode & 0777) != 0 && error == 0)
+            error = errno;
+        if (::close(out) != 0 && error == 0)
+            error = errno;
+    }
+    // rename replaces whatever has the name by then, a link included, and never follows it.
+    if (error == 0 && ::rename(tmp.c_str(), target.c_str()) == 0)
+        return true;
+    if (error == 0)
+        error = errno;
+    logTagged(LogPriority::Warn, "files", "cannot copy %s to %s: %s", from.c_str(), target.c_str(),
+              std::strerror(error));
+    if (out >= 0)
+        ::unlink(tmp.c_str());
+    return false;
 }
 
 bool FileUtils::removeFile(const std::string& fullPath) const

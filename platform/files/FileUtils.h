@@ -59,6 +59,15 @@ public:
     bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
     // As writeStringToFile, for bytes.
     bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath) const;
+    // Copies the regular file `from` into the directory `dir` as `name`, never through a link: the bytes go
+    // to a new temporary file in `dir` that is then renamed over `name`, so a reader never sees half a file.
+    // Refused, logged, and false: a `name` that is not a plain file name, or that is a symbolic link in
+    // `dir` (dangling or not; the link and its target stay as they are). False, logged, when `from` is not a
+    // regular file or the copy fails (nothing is left behind).
+    bool copyFileIntoDirectory(const std::string& from, const std::string& dir, const std::string& name) const;
+    // Whether `name` names an entry of the folder it is looked up in: not empty, ".", "..", and holding
+    // neither '/' nor a NUL byte.
+    static bool isPlainFileName(const std::string& name);
     // Removes the file `fullPath`; false when it did not exist or could not be removed.
     bool removeFile(const std::string& fullPath) const;
 

@@ -584,12 +584,7 @@ bool Harness::copyAssetToDataDir(const std::string& assetFile)
         log("Harness: no asset %s to copy", from.c_str());
         return false;
     }
-    fs::copy_file(from, fs::path(dataDir_) / from.filename(), fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-        log("Harness: cannot copy %s: %s", from.c_str(), ec.message().c_str());
-        return false;
-    }
-    return true;
+    return FileUtils::getInstance()->copyFileIntoDirectory(from.string(), dataDir_, from.filename().string());
 }
 
 int Harness::installVideos()

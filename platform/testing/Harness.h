@@ -259,8 +259,9 @@ public:
     const std::string& assetDir() const { return assetDir_; }
 
     // Copies `assetFile` (a path inside the asset directory, e.g. "videos/Twinkal.3gp") into the writable
-    // directory under its own name, as the host puts a downloaded video there; false (logged) when it is
-    // missing or cannot be copied.
+    // directory under its own name, as the host puts a downloaded video there (FileUtils::
+    // copyFileIntoDirectory: never through a link); false (logged) when it is missing, its name is refused
+    // or it cannot be copied.
     bool copyAssetToDataDir(const std::string& assetFile);
     // Copies every file of the asset pack's "videos" directory into the writable directory; returns how many.
     int installVideos();

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -142,6 +143,56 @@ TEST_F(DesktopDownloads, AVideoThePackLacksIsLoggedAndNeverCompletes)
         EXPECT_EQ(harness_->logCount("==> Downloaded"), 0);
     }
     EXPECT_EQ(host_.pendingDownloads(), 0);
+}
+
+TEST_F(DesktopDownloads, AReportedVideoIsNeverWrittenThroughALinkAndARefusedOneIsNotCounted)
+{
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/tobble-outside-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path outside = pattern;
+    std::ofstream(outside / "kept.3gp") << "kept";
+    const fs::path data = harness_->dataDir();
+    fs::create_symlink(outside / "gone.3gp", data / "RainRain.3gp");
+    fs::create_symlink(outside / "kept.3gp", data / "Oldmacdonald.3gp");
+
+    struct Case {
+        const char* what;
+        std::string name;
+        const char* video;   // the pack's video the name stands for
+        bool written, counted;
+        const char* says;    // the log's one line when refused
+    };
+    const Case kCases[] = {
+        {"a plain name", "Twinkal.3gp", "Twinkal.3gp", true, true, nullptr},
+        {"a dangling link", "RainRain.3gp", "RainRain.3gp", false, false, "RainRain.3gp: it is a symbolic link"},
+        {"a link to a file", "Oldmacdonald.3gp", "Oldmacdonald.3gp", false, false,
+         "Oldmacdonald.3gp: it is a symbolic link"},
+        {"a NUL byte", std::string("BaBaBlackSheep.3gp\0.txt", 23), "BaBaBlackSheep.3gp", false, false,
+         "\"BaBaBlackSheep.3gp\\x00.txt\" is not a plain file name"},
+        {"a parent directory", "../IncyWincySpider.3gp", "IncyWincySpider.3gp", false, false,
+         "\"../IncyWincySpider.3gp\" is not a plain file name"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        DesktopHost::deliverVideo(*harness_, c.name);
+        EXPECT_EQ(fs::is_regular_file(fs::symlink_status(data / c.video)), c.written);
+        if (c.written) {
+            EXPECT_EQ(bytes((data / c.video).string()), bytes(harness_->assetDir() + "videos/" + c.video));
+        }
+        EXPECT_EQ(flag(c.video), c.counted);
+        EXPECT_EQ(flag(c.name), c.counted);
+        if (c.says) {
+            EXPECT_EQ(harness_->logCount(c.says), 1);
+        }
+    }
+    EXPECT_FALSE(fs::exists(outside / "gone.3gp")) << "written through the dangling link";
+    EXPECT_EQ(bytes((outside / "kept.3gp").string()), "kept");
+    EXPECT_TRUE(fs::is_symlink(data / "RainRain.3gp") && fs::is_symlink(data / "Oldmacdonald.3gp"));
+    EXPECT_FALSE(fs::exists(data.parent_path().parent_path() / "IncyWincySpider.3gp"));
+    for (const auto& entry : fs::directory_iterator(data))
+        EXPECT_EQ(entry.path().filename().string().rfind(".copy-", 0), std::string::npos) << "a temporary left";
+    fs::remove_all(outside);
 }
 
 TEST(DesktopHostDownloads, WithDownloadsOffNothingCompletesByItself)

@@ -107,7 +107,7 @@ TEST(ProgramKill, AStoreKilledMidWriteAlwaysOpensWholeAndTheNextLaunchStarts)
     const std::string binary = std::string(TOBBLE_BINARY_DIR) + "/tobble";
     ASSERT_TRUE(fs::exists(binary)) << binary;
     // Into the living room, where the hub sets and flushes its meters every frame, then on for a long while.
-    std::ofstream(dir + "/play.txt") << "wait 3\ntap 268 263.2\nwait 100000\n";
+    std::ofstream(dir + "/play.txt") << "wait 3\ntap 268 263.2\nwait 86400\n";
     const std::string log = dir + "/run.log";
     const std::vector<std::string> run{"--headless", "--data-dir", dir + "/data", "--script", dir + "/play.txt",
                                        "--clock", "2027-01-05 09:05", "--log", log};

@@ -106,7 +106,9 @@ TEST(ProgramOptions, StoreDumpAndHelp)
         ASSERT_TRUE(r.ok());
         EXPECT_EQ(r.options.mode, ProgramOptions::Mode::Help);
     }
-    EXPECT_NE(usageText().find("TalkingEventStartTalking"), std::string::npos);
+    // Every script command, and the pack the program falls back on.
+    for (const char* named : {"TalkingEventStartTalking", "| shot NAME |", "accel X Y Z [S]", TOBBLE_DEFAULT_ASSET_DIR})
+        EXPECT_NE(usageText().find(named), std::string::npos) << named;
 
     r = parse({"--version"});
     ASSERT_TRUE(r.ok());

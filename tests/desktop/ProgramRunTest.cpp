@@ -229,11 +229,34 @@ TEST_F(ProgramRun, ARelativeAssetDirectoryGivesTheSamePictureAsTheAbsoluteOne)
 TEST_F(ProgramRun, WithoutADisplayTheWindowIsRefused)
 {
     // No display and no driver asked for: SDL would fall back to its invisible offscreen driver.
-    const RunResult r = runWith("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy",
+    // No session either: nothing but our own line, no library's complaint about XDG_RUNTIME_DIR.
+    const RunResult r = runWith("env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_RUNTIME_DIR "
+                                "-u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy",
                                 "--frames 5 --data-dir '" + path("data") + "'");
     EXPECT_EQ(r.exitCode, 2) << r.err;
-    EXPECT_NE(r.err.find("tobble: cannot open a window"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("; try --headless"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.rfind("tobble: cannot open a window", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("; try --headless\n"), std::string::npos) << r.err;
+    EXPECT_EQ(countLines(r.err), 1) << r.err;
+}
+
+TEST_F(ProgramRun, AWindowRunWithoutASoundDeviceSaysSoInOneLineAndEndsWithItsSummary)
+{
+    // alsa-lib with a configuration that names no device, as on a machine without a sound card. Under the
+    // sanitizers no leak check: the window's GL driver is unloaded at exit, leaving allocations of its own
+    // that the checker can no longer trace to it.
+    write("alsa.conf", "");
+    const RunResult r = runWith("env -u XDG_RUNTIME_DIR ALSA_CONFIG_PATH='" + path("alsa.conf") +
+                                    "' ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" SDL_VIDEODRIVER=offscreen "
+                                    "SDL_AUDIODRIVER=alsa",
+                                "--frames 5 --data-dir '" + path("data") + "' --log '" + path("run.log") + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "") << "no alsa-lib lines";
+    const std::string log = read(path("run.log"));
+    const auto line = log.find("audio: cannot open the audio device: ");
+    EXPECT_NE(line, std::string::npos) << log;
+    EXPECT_EQ(log.find("audio:", line + 1), std::string::npos) << log;
+    const auto last = log.rfind('\n', log.size() - 2);
+    EXPECT_EQ(log.compare(last + 1, 8, "window: "), 0) << "after the closing sound lines: " << log.substr(last + 1);
 }
 
 TEST_F(ProgramRun, TheLogFileTakesTheRunsLinesAndStderrOnlyTheProgramsOwn)
@@ -248,9 +271,16 @@ TEST_F(ProgramRun, TheLogFileTakesTheRunsLinesAndStderrOnlyTheProgramsOwn)
         EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
+TEST_F(ProgramRun, ALogThatCannotBeWrittenIsReportedOnceAndFailsTheRun)
+{
+    const RunResult r = run("--headless --frames 120 --log /dev/full");
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(r.err, "tobble: cannot write the log /dev/full: No space left on device\n");
+}
+
 TEST_F(ProgramRun, TheFrameLimitCutsALongDrag)
 {
-    write("drag.txt", "drag 1 1 2 2 1000000\nshot never\n");
+    write("drag.txt", "drag 1 1 2 2 86400\nshot never\n");
     const RunResult r = run("--headless --frames 30 --script '" + path("drag.txt") + "' --screenshots '" +
                             path("shots") + "'");
     ASSERT_EQ(r.exitCode, 0) << r.err;

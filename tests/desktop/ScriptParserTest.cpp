@@ -99,6 +99,16 @@ TEST(ScriptParser, NumbersAcceptDecimalsAndTheDesignEdges)
     }
 }
 
+TEST(ScriptParser, LengthsUpToADayAreAccepted)
+{
+    for (const char* line : {"wait 86400", "drag 1 2 3 4 86400", "accel 0 0 -1 86400"}) {
+        SCOPED_TRACE(line);
+        const ScriptParseResult r = parseScript(line);
+        ASSERT_TRUE(r.ok()) << r.error->message;
+        EXPECT_DOUBLE_EQ(r.commands[0].seconds, 86400);
+    }
+}
+
 TEST(ScriptParser, BadLinesAreReportedWithTheirNumberAndWhatIsWrong)
 {
     struct Case {
@@ -124,6 +134,10 @@ TEST(ScriptParser, BadLinesAreReportedWithTheirNumberAndWhatIsWrong)
         {"drag short", "drag 1 2 3 4", 1, "drag needs X1 Y1 X2 Y2 S"},
         {"drag bad end", "drag 1 2 3 2000 1", 1, "y 2000 lies outside"},
         {"drag negative length", "drag 1 2 3 4 -1", 1, "negative"},
+        {"wait past a frame count's range", "wait 100000000000000000000", 1, "is over a day"},
+        {"wait a second over a day", "tap 1 1\nwait 86401", 2, "is over a day (86400 s)"},
+        {"drag over a day", "drag 1 2 3 4 1000000", 1, "is over a day"},
+        {"accel over a day", "accel 0 0 -1 86400.5", 1, "is over a day"},
         {"back with argument", "back now", 1, "back takes nothing"},
         {"background with argument", "background 1", 1, "background takes nothing"},
         {"host without name", "host", 1, "host needs an entry point name"},
