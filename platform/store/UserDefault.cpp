@@ -594,7 +594,6 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> fileIdentity(const std::s
 
 } // namespace
 
-
 void UserDefault::closeLocked()
 {
     if (opened_ && !flushLocked() && !readOnly_) {
@@ -656,7 +655,7 @@ bool UserDefault::openLocked(const std::string& path)
         // A store that cannot be written (a read-only directory or medium, a full disk) is still the child's:
         // its values are read, and later saves try the file again.
         std::string readWhy;
-        if (readStoreFile(path, values_, readWhy)) {
+        if (!path.empty() && readStoreFile(path, values_, readWhy)) {
             readOnly_ = true;
             logTagged(LogPriority::Warn, "store",
                       "cannot open store %s for writing (%s); its values are read, and nothing is saved while it "

@@ -7,7 +7,8 @@
 // frame) a flush on the frame's thread only marks the changes for the commit that endFrame() makes, so a frame
 // costs at most one transaction and a kill loses at most that frame. A flush from any other thread (the host's
 // entry points), outside a frame, at exit or through checkpoint() commits at once. The write-ahead log is
-// folded into the main file every few pages, in the background, so it stays small on a nearly full disk.
+// folded into the main file every few pages, in the background, or by the commit itself when a burst of commits
+// outruns that (start-up's), so it stays small on a nearly full disk; close() leaves it empty.
 //
 // Every method is safe from any thread (one mutex): the host's entry points write while the game reads.
 #include "platform/store/StoreValue.h"
