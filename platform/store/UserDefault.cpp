@@ -7,6 +7,7 @@
 
 #include <array>
 #include <bit>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace eng {
 namespace {
@@ -279,7 +281,7 @@ void UserDefault::reportFlushFailureLocked(const char* why)
     const auto now = std::chrono::steady_clock::now();
     if (failedFlushes_ > 1 && now - lastFailureLog_ < kFailureLogInterval)
         return;
-    const std::string where = path_.empty() ? std::string() : " to " + path_;
+    const std::string where = db_ ? " to " + path_ : std::string();
     if (unreportedFailures_ > 1)
         logTagged(LogPriority::Warn, "store", "store not saved%s: %s (%d failed saves since the last report; the values are kept in memory)",
                   where.c_str(), why, unreportedFailures_);
@@ -293,9 +295,22 @@ bool UserDefault::commitLocked()
 {
     if (pending_.empty())
         return true;
+    if (db_ && !stillAtPathLocked()) {
+        // Another file took the store's name (a restore, a copy renamed over it) or the file went away: commits
+        // would go on reaching a file no launch will ever read.
+        logTagged(LogPriority::Warn, "store", "store %s is no longer the file that was open; saving to the file now at that path",
+                  path_.c_str());
+        disconnectLocked(true);
+    }
+    // A file that could not be opened (a full disk, a read-only directory) may be openable now.
+    if (!db_ && !path_.empty()) {
+        std::string why;
+        connectLocked(path_, true, why);
+    }
     if (!db_) {
-        // Without a file no later save can succeed: the open said so, and one more line is enough.
-        if (failedFlushes_ == 0)
+        // Without a file the open said so already, and one more line is enough (none after a read-only open,
+        // whose line said that nothing is saved).
+        if (failedFlushes_ == 0 && !readOnly_)
             reportFlushFailureLocked("no store file is open");
         else
             ++failedFlushes_;
@@ -352,9 +367,8 @@ bool UserDefault::checkpoint()
     if (!opened_)
         return true;
     const bool ok = flushLocked();
-    if (db_ && sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
-        logTagged(LogPriority::Warn, "store", "cannot fold the write-ahead log of %s: %s", path_.c_str(),
-                  sqlite3_errmsg(db_.get()));
+    if (db_)
+        foldLogLocked();
     return ok;
 }
 
@@ -410,27 +424,6 @@ std::string UserDefault::getFilePath()
     return db_ ? path_ : std::string();
 }
 
-void UserDefault::closeLocked()
-{
-    if (opened_)
-        flushLocked();
-    checkpointer_.stop();
-    upsert_.reset();
-    erase_.reset();
-    begin_.reset();
-    commit_.reset();
-    rollback_.reset();
-    db_.reset();
-    values_.clear();
-    pending_.clear();
-    warned_.clear();
-    opened_ = false;
-    frameFlushed_ = false;
-    failedFlushes_ = 0;
-    unreportedFailures_ = 0;
-    path_.clear();
-}
-
 namespace {
 
 struct Opened {
@@ -440,9 +433,11 @@ struct Opened {
 
 // The write-ahead log of a ~12 KB store stays small enough for a nearly full disk: past this many pages the
 // checkpointer folds it into the file in the background ...
-constexpr int kCheckpointPages = 16;
-// ... and past this many (the checkpointer fell behind) the commit folds it itself.
-constexpr int kForcedCheckpointPages = 64;
+constexpr int kCheckpointPages = 8;
+// ... and past this many (the checkpointer fell behind, or a burst of commits outside a frame, as at start-up,
+// outran it) the commit folds it itself. A passive fold only catches up with a writer that pauses, and start-up
+// does not: left to the checkpointer its log grew to 160 KB, more than a nearly full disk has.
+constexpr int kForcedCheckpointPages = 16;
 
 // SQLite's own answer for a statement that failed, as text.
 std::string errorOf(sqlite3* db, int rc) { return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc); }
@@ -533,13 +528,150 @@ bool moveAside(const std::string& path, const std::string& aside, std::string& w
     return true;
 }
 
+// `path` as the path of a "file:" URI: every byte but the plainest percent-escaped, so '?', '#' and '%' in a
+// directory name stay part of the path.
+std::string fileUri(const std::string& path)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string uri = path.starts_with('/') ? "file://" : "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+            uri += char(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri;
+}
+
+// Opens the store file for reading without creating any file beside it. With no log beside the file no writer
+// has it open and none left commits behind, so the file alone is the store: opened immutable, SQLite makes no
+// -wal or -shm (a plain read-only open would, and would fail where it cannot). With a log, read-only through
+// it, so a running writer's commits are seen (immutable would ignore them).
+int openForReading(const std::string& path, sqlite3** db)
+{
+    std::error_code ec;
+    const bool logBeside = std::filesystem::exists(path + "-wal", ec) || std::filesystem::exists(path + "-shm", ec);
+    if (logBeside)
+        return sqlite3_open_v2(path.c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    return sqlite3_open_v2((fileUri(path) + "?immutable=1").c_str(), db,
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
+}
+
+// Reads every row of the store file at `path` into `values`, changing no file; false with the reason in `why`.
+bool readStoreFile(const std::string& path, std::map<std::string, StoreValue, std::less<>>& values, std::string& why)
+{
+    sqlite3* raw = nullptr;
+    int rc = openForReading(path, &raw);
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> db(raw, &sqlite3_close_v2);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(raw, 5000);
+        const Schema schema = schemaOf(raw, rc);
+        if (rc == SQLITE_OK && schema != Schema::Store) {
+            why = schema == Schema::Empty ? "an empty database" : "a database without the store's table";
+            return false;
+        }
+    }
+    if (rc == SQLITE_OK)
+        rc = readRows(raw, values);
+    if (rc != SQLITE_OK) {
+        why = errorOf(raw, rc);
+        return false;
+    }
+    return true;
+}
+
+// The device and inode of the file at `path`; nullopt when nothing is there.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> fileIdentity(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return std::make_pair(std::uint64_t(st.st_dev), std::uint64_t(st.st_ino));
+}
+
 } // namespace
+
+void UserDefault::closeLocked()
+{
+    if (opened_ && !flushLocked() && !readOnly_) {
+        // The last chance to save: the sparing failure lines may have left this one out, so it is said (but for
+        // a read-only store, whose open said that nothing is saved).
+        const std::string where = path_.empty() ? std::string() : " to " + path_;
+        logTagged(LogPriority::Warn, "store", "store not saved%s at close: %zu unsaved %s lost", where.c_str(),
+                  pending_.size(), pending_.size() == 1 ? "change is" : "changes are");
+    }
+    disconnectLocked(true);
+    values_.clear();
+    pending_.clear();
+    warned_.clear();
+    opened_ = false;
+    readOnly_ = false;
+    frameFlushed_ = false;
+    failedFlushes_ = 0;
+    unreportedFailures_ = 0;
+    path_.clear();
+}
+
+bool UserDefault::foldLogLocked()
+{
+    if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    logTagged(LogPriority::Warn, "store", "cannot fold the write-ahead log of %s: %s", path_.c_str(),
+              sqlite3_errmsg(db_.get()));
+    return false;
+}
+
+void UserDefault::disconnectLocked(bool fold)
+{
+    checkpointer_.stop();
+    // The whole store in its main file and an empty log, also when a reader keeps the close from deleting it.
+    if (db_ && fold)
+        foldLogLocked();
+    for (auto* slot : {&upsert_, &erase_, &begin_, &commit_, &rollback_})
+        slot->reset();
+    db_.reset();
+}
+
+bool UserDefault::stillAtPathLocked()
+{
+    const auto now = fileIdentity(path_);
+    if (!now)
+        return errno != ENOENT && errno != ENOTDIR;   // a path that cannot be looked at is not known to be gone
+    return now->first == fileDevice_ && now->second == fileInode_;
+}
 
 bool UserDefault::openLocked(const std::string& path)
 {
     opened_ = true;
     path_ = path;
+    std::string why;
+    const Connect result = connectLocked(path, false, why);
+    if (result == Connect::Ok)
+        return true;
+    if (result == Connect::Failed) {
+        // A store that cannot be written (a read-only directory or medium, a full disk) is still the child's:
+        // its values are read, and later saves try the file again.
+        std::string readWhy;
+        if (!path.empty() && readStoreFile(path, values_, readWhy)) {
+            readOnly_ = true;
+            logTagged(LogPriority::Warn, "store",
+                      "cannot open store %s for writing (%s); its values are read, and nothing is saved while it "
+                      "cannot be written",
+                      path.c_str(), why.c_str());
+            return false;
+        }
+        values_.clear();
+        logTagged(LogPriority::Warn, "store", "cannot open store %s (%s); values are kept in memory only",
+                  path.c_str(), why.c_str());
+    }
+    return false;
+}
 
+UserDefault::Connect UserDefault::connectLocked(const std::string& path, bool quiet, std::string& why)
+{
     auto attempt = [&]() -> Opened {
         if (path.empty())
             return {OpenResult::Failed, "no file name"};
@@ -556,6 +688,7 @@ bool UserDefault::openLocked(const std::string& path)
             db_.reset();
             return failed;
         }
+        const auto identity = fileIdentity(path);
         sqlite3_extended_result_codes(raw, 1);
         sqlite3_busy_timeout(raw, 5000);
         bool notAStore = false;
@@ -592,47 +725,65 @@ bool UserDefault::openLocked(const std::string& path)
                 rc = sqlite3_errcode(raw);
             statement.slot->reset(stmt);
         }
+        std::map<std::string, StoreValue, std::less<>> disk;
         if (rc == SQLITE_OK && !notAStore)
-            rc = readRows(raw, values_);
-        if (rc == SQLITE_OK && !notAStore) {
+            rc = readRows(raw, disk);
+        if (rc == SQLITE_OK && !notAStore && identity) {
+            mergeLocked(std::move(disk));
+            fileDevice_ = identity->first;
+            fileInode_ = identity->second;
+            readOnly_ = false;
             sqlite3_wal_hook(raw, &UserDefault::onWalCommit, this);
             checkpointer_.start(path);
             return {OpenResult::Ok, ""};
         }
         Opened failed{isBrokenFileError(rc) || notAStore ? OpenResult::Broken : OpenResult::Failed,
-                      notAStore ? std::string("a database without the store's table") : errorOf(raw, rc)};
-        for (auto* slot : {&upsert_, &erase_, &begin_, &commit_, &rollback_})
-            slot->reset();
-        db_.reset();
-        values_.clear();
+                      notAStore ? std::string("a database without the store's table")
+                      : rc == SQLITE_OK ? std::string("the file went away as it was opened")
+                                        : errorOf(raw, rc)};
+        disconnectLocked(false);
         return failed;
     };
 
     Opened first = attempt();
     if (first.result == OpenResult::Ok)
-        return true;
+        return Connect::Ok;
     if (first.result == OpenResult::Broken) {
         // A store that cannot be read would lose every later write too: keep it for inspection, start anew.
         const std::string aside = asideName(path);
-        std::string why;
-        if (!moveAside(path, aside, why)) {
-            logTagged(LogPriority::Warn, "store",
-                      "store %s is not readable (%s) and cannot be moved to %s (%s); values are kept in memory only",
-                      path.c_str(), first.why.c_str(), aside.c_str(), why.c_str());
-            path_.clear();
-            return false;
+        std::string moveWhy;
+        if (!moveAside(path, aside, moveWhy)) {
+            if (!quiet)
+                logTagged(LogPriority::Warn, "store",
+                          "store %s is not readable (%s) and cannot be moved to %s (%s); values are kept in memory only",
+                          path.c_str(), first.why.c_str(), aside.c_str(), moveWhy.c_str());
+            return Connect::Unmovable;
         }
         logTagged(LogPriority::Warn, "store", "store %s is not readable (%s); moved it to %s and started a new one",
                   path.c_str(), first.why.c_str(), aside.c_str());
         Opened second = attempt();
         if (second.result == OpenResult::Ok)
-            return true;
+            return Connect::Ok;
         first = second;
     }
-    logTagged(LogPriority::Warn, "store", "cannot open store %s (%s); values are kept in memory only", path.c_str(),
-              first.why.c_str());
-    path_.clear();
-    return false;
+    why = first.why;
+    return Connect::Failed;
+}
+
+void UserDefault::mergeLocked(std::map<std::string, StoreValue, std::less<>> disk)
+{
+    // Values held before the file opened (a first open holds none) are the game's: they win over the file,
+    // and every key the file holds that the game never touched stays.
+    for (const auto& [key, value] : values_) {
+        if (value.isCorrupt())
+            continue;
+        disk.insert_or_assign(key, value);
+        pending_[key] = true;
+    }
+    for (const auto& [key, write] : pending_)
+        if (!write)
+            disk.erase(key);
+    values_ = std::move(disk);
 }
 
 int UserDefault::onWalCommit(void* self, sqlite3* db, const char*, int pages)
@@ -649,25 +800,9 @@ int UserDefault::onWalCommit(void* self, sqlite3* db, const char*, int pages)
 bool UserDefault::readFile(const std::string& path, std::vector<StoreEntry>& out, std::string& why)
 {
     out.clear();
-    sqlite3* raw = nullptr;
-    // Read-only and never created: a dump must leave the user's files as they are.
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    std::unique_ptr<sqlite3, DbCloser> db(raw);
     std::map<std::string, StoreValue, std::less<>> values;
-    if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(raw, 5000);
-        const Schema schema = schemaOf(raw, rc);
-        if (rc == SQLITE_OK && schema != Schema::Store) {
-            why = schema == Schema::Empty ? "an empty database" : "a database without the store's table";
-            return false;
-        }
-    }
-    if (rc == SQLITE_OK)
-        rc = readRows(raw, values);
-    if (rc != SQLITE_OK) {
-        why = errorOf(raw, rc);
+    if (!readStoreFile(path, values, why))
         return false;
-    }
     for (const auto& [key, value] : values)
         out.push_back(entryOf(key, value));
     return true;

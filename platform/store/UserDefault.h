@@ -7,13 +7,15 @@
 // frame) a flush on the frame's thread only marks the changes for the commit that endFrame() makes, so a frame
 // costs at most one transaction and a kill loses at most that frame. A flush from any other thread (the host's
 // entry points), outside a frame, at exit or through checkpoint() commits at once. The write-ahead log is
-// folded into the main file every few pages, in the background, so it stays small on a nearly full disk.
+// folded into the main file every few pages, in the background, or by the commit itself when a burst of commits
+// outruns that (start-up's), so it stays small on a nearly full disk; close() leaves it empty.
 //
 // Every method is safe from any thread (one mutex): the host's entry points write while the game reads.
 #include "platform/store/StoreValue.h"
 #include "platform/store/WalCheckpointer.h"
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -83,24 +85,37 @@ public:
     // Flushes and closes the current file, then opens (creating if needed) the store at `path`. A file that is
     // not a readable store (not SQLite, damaged, or a database without the store's table) is moved aside to
     // `path`.broken, or .broken.1, .broken.2, ... when that name is taken (an earlier file is never
-    // overwritten), logged, and a fresh store is made. Returns false, logged, when no file can be opened or a
-    // broken one cannot be moved: the store then works in memory only.
+    // overwritten), logged, and a fresh store is made. Returns false, logged, when no file can be opened for
+    // writing or a broken one cannot be moved: the store then works in memory, holding the file's values when
+    // it can be read (a read-only directory), and each later commit tries to open the file again; once it
+    // opens, the values set meanwhile win over the file's, and the file's other keys stay. A commit that finds
+    // another file (or none) at `path` than the one open, as after a rename over it, saves to the path from
+    // then on, logged.
     bool open(const std::string& path);
-    // Flushes and closes the file; the next call of any other method reopens the store from the writable
-    // directory (a simulated relaunch).
+    // Flushes and closes the file, leaving the whole store in it and an empty write-ahead log; changes that
+    // cannot be saved then are logged as lost. The next call of any other method reopens the store from the
+    // writable directory (a simulated relaunch).
     void close();
     // The file in use ("" while closed or in memory only).
     std::string getFilePath();
 
-    // Reads the store file at `path` without changing any file (nothing is created, moved or written): every
-    // key as dump() gives it. False, with the reason in `why`, when the file is not a readable store.
+    // Reads the store file at `path` without changing any file (nothing is created, moved or written, also
+    // on a read-only medium): every key as dump() gives it, as committed, also while a running game holds the
+    // store. False, with the reason in `why`, when the file is not a readable store.
     static bool readFile(const std::string& path, std::vector<StoreEntry>& out, std::string& why);
 
 private:
     UserDefault() = default;
 
+    enum class Connect { Ok, Failed, Unmovable };
+
     void ensureOpenLocked();
     bool openLocked(const std::string& path);
+    Connect connectLocked(const std::string& path, bool quiet, std::string& why);
+    void mergeLocked(std::map<std::string, StoreValue, std::less<>> disk);
+    void disconnectLocked(bool fold);
+    bool foldLogLocked();
+    bool stillAtPathLocked();
     void closeLocked();
     bool flushLocked();
     bool commitLocked();
@@ -112,7 +127,9 @@ private:
 
     std::mutex mutex_;
     bool opened_ = false;      // open() or the lazy open has run since the last close()
-    std::string path_;
+    bool readOnly_ = false;    // no file is open, but the file's values were read (the open said nothing is saved)
+    std::string path_;         // the store's file, open or to be opened again at the next commit
+    std::uint64_t fileDevice_ = 0, fileInode_ = 0;   // the file that is open, to notice another one at path_
     struct DbCloser { void operator()(sqlite3* db) const; };
     struct StmtFinalizer { void operator()(sqlite3_stmt* stmt) const; };
     std::unique_ptr<sqlite3, DbCloser> db_;                  // declared before the statements: closed last

@@ -1,5 +1,6 @@
 // `tobble store dump`: every key with its type and value, sorted, with awkward characters escaped.
 #include "desktop/StoreDump.h"
+#include "files/MediaTestSupport.h"
 #include "platform/store/UserDefault.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,17 @@ TEST(StoreDump, EscapesTabsNewlinesAndBackslashes)
     }
 }
 
+// Every file of `dir` with its bytes.
+std::map<std::string, std::string> snapshot(const std::string& dir)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return files;
+}
+
 TEST(StoreDump, PrintsEveryKeySortedWithItsTypeAndValue)
 {
     char pattern[] = "/tmp/tobble-dump-test-XXXXXX";
@@ -45,9 +57,11 @@ TEST(StoreDump, PrintsEveryKeySortedWithItsTypeAndValue)
     store->setDoubleForKey("Z", 0.1);
     store->flush();
     store->close();
+    const auto before = snapshot(dir);
 
     std::ostringstream out, err;
     EXPECT_EQ(dumpStore(dir, out, err), 0) << err.str();
+    EXPECT_EQ(snapshot(dir), before) << "a dump creates no file beside the store";
     EXPECT_EQ(out.str(), "LastHour\tint\t9\n"
                          "View112\tfloat\t57.5\n"
                          "Z\tdouble\t0.1\n"
@@ -55,6 +69,55 @@ TEST(StoreDump, PrintsEveryKeySortedWithItsTypeAndValue)
                          "name\\twith tab\tstring\tline\\nbreak\n");
     EXPECT_TRUE(err.str().empty());
     std::filesystem::remove_all(dir);
+}
+
+TEST(StoreDump, AStoreARunningGameHoldsOpenShowsWhatItCommitted)
+{
+    media_test::ScratchDir scratch;
+    const std::string path = scratch.dir() + "UserDefault.sqlite";
+    eng::UserDefault* store = eng::UserDefault::getInstance();
+    ASSERT_TRUE(store->open(path));
+    store->setIntegerForKey("LastHour", 9);
+    store->close();   // the main file holds LastHour = 9
+
+    // A writer whose commits are only in its log, with one more change under way.
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &writer), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(writer,
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                           "UPDATE store SET value = 10 WHERE key = 'LastHour';"
+                           "INSERT INTO store VALUES('isAppLaunchOnce', 'bool', 1);"
+                           "BEGIN; INSERT INTO store VALUES('uncommitted', 'int', 1);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::ostringstream out, err;
+    EXPECT_EQ(dumpStore(scratch.dir(), out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "LastHour\tint\t10\nisAppLaunchOnce\tbool\ttrue\n");
+    sqlite3_close(writer);
+}
+
+TEST(StoreDump, AStoreInAReadOnlyDirectoryIsReadAndLeftAsItIs)
+{
+    media_test::ScratchDir scratch;
+    const std::string dir = scratch.dir() + "data/";
+    eng::UserDefault* store = eng::UserDefault::getInstance();
+    ASSERT_TRUE(store->open(dir + "UserDefault.sqlite"));
+    store->setIntegerForKey("LastHour", 9);
+    store->close();
+    namespace fs = std::filesystem;
+    fs::permissions(scratch.dir(), fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const auto before = snapshot(dir);
+
+    // Root writes whatever the mode says: the dump runs as a player would, without it.
+    const int status = media_test::runAsNobody([&] {
+        std::ostringstream out, err;
+        return dumpStore(dir, out, err) == 0 && out.str() == "LastHour\tint\t9\n" ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(snapshot(dir), before);
+    fs::permissions(dir, fs::perms::owner_all);
 }
 
 TEST(StoreDump, ADirectoryWithoutAStoreIsAnErrorAndStaysEmpty)
@@ -68,17 +131,6 @@ TEST(StoreDump, ADirectoryWithoutAStoreIsAnErrorAndStaysEmpty)
     EXPECT_NE(err.str().find("no store in " + dir), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_empty(dir));
     std::filesystem::remove_all(dir);
-}
-
-// Every file of `dir` with its bytes.
-std::map<std::string, std::string> snapshot(const std::string& dir)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        files[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    return files;
 }
 
 TEST(StoreDump, AStoreThatCannotBeReadIsAnErrorAndNoFileChanges)

@@ -183,4 +183,18 @@ TEST_F(UserDefaultCommitTest, FailedSavesAreLoggedSparinglyAndALaterSaveWritesTh
     EXPECT_EQ(store_->getStringForKey("big"), big + "49");
 }
 
+TEST_F(UserDefaultCommitTest, ChangesThatCannotBeSavedAtCloseAreLoggedAsLost)
+{
+    ASSERT_TRUE(store_->checkpoint());
+    LogCapture log;
+    {
+        FileSizeLimit full(16 * 1024);
+        store_->setStringForKey("big", std::string(64 * 1024, 'x'));
+        EXPECT_FALSE(store_->flush());
+        store_->setIntegerForKey("LastMinute", 5);
+        store_->close();   // seconds after the failure just logged: no sparing here
+    }
+    EXPECT_EQ(log.count("store not saved to " + path_ + " at close: 2 unsaved changes are lost"), 1);
+}
+
 } // namespace

@@ -15,9 +15,6 @@
 #include <limits>
 #include <thread>
 
-#include <grp.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -345,23 +342,16 @@ TEST_F(UserDefaultTest, ABrokenStoreThatCannotBeMovedIsLeftAloneAndSaidSo)
                                           std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
                                           std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
     std::filesystem::permissions(path, std::filesystem::perms::all);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(10);
+    const int status = media_test::runAsNobody([&] {
         LogCapture log;
         const bool opened = store_->open(path);
         const bool honest = log.count("cannot be moved to " + path + ".broken") == 1 && log.count("moved it to") == 0 &&
                             log.count("kept in memory only") == 1;
         store_->setIntegerForKey("LastHour", 3);
         const bool inMemory = store_->getIntegerForKey("LastHour") == 3 && store_->getFilePath().empty();
-        _exit(opened ? 11 : !honest ? 12 : !inMemory ? 13 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "11: opened, 12: the log was wrong, 13: not in memory";
+        return opened ? 11 : !honest ? 12 : !inMemory ? 13 : 0;
+    });
+    EXPECT_EQ(status, 0) << "11: opened, 12: the log was wrong, 13: not in memory";
     EXPECT_EQ(fileBytes(path), std::string(4096, 'Z'));
     EXPECT_FALSE(std::filesystem::exists(path + ".broken"));
     std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
