@@ -17,22 +17,49 @@ namespace {
 // Larger than any texture the renderer takes; a file declaring more is refused before it is decoded.
 constexpr uint32_t kMaxImageSide = 8192;
 
-// The width and height a PNG's header declares; false when the file is no PNG (other formats are not looked at).
-bool pngHeaderSize(const std::string& path, uint32_t& width, uint32_t& height)
+// The first bytes of `path` (fewer when the file is shorter; none when it cannot be read).
+std::string fileHead(const std::string& path, std::size_t bytes)
 {
-    unsigned char header[24] = {};
+    std::string head(bytes, '\0');
     std::ifstream in(path, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header))
-        return false;
-    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (std::memcmp(header, kSignature, sizeof kSignature) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0)
+    in.read(head.data(), std::streamsize(bytes));
+    head.resize(std::size_t(in.gcount()));
+    return head;
+}
+
+bool isPng(const std::string& head)
+{
+    static const char kSignature[8] = {char(0x89), 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    return head.size() >= sizeof kSignature && std::memcmp(head.data(), kSignature, sizeof kSignature) == 0;
+}
+
+// The width and height a PNG's header declares; false when the header holds no IHDR where libpng expects it.
+bool pngHeaderSize(const std::string& head, uint32_t& width, uint32_t& height)
+{
+    if (!isPng(head) || head.size() < 24 || head.compare(12, 4, "IHDR") != 0)
         return false;
     auto bigEndian = [&](int at) {
-        return uint32_t(header[at]) << 24 | uint32_t(header[at + 1]) << 16 | uint32_t(header[at + 2]) << 8 |
-               header[at + 3];
+        const auto byte = [&](int i) { return uint32_t(static_cast<unsigned char>(head[std::size_t(at + i)])); };
+        return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
     };
     width = bigEndian(16);
     height = bigEndian(20);
+    return true;
+}
+
+// Whether a picture declaring `width`×`height` may be decoded; logs the one line of its refusal when not.
+bool sizeAccepted(const std::string& path, uint32_t width, uint32_t height)
+{
+    if (width == 0 || height == 0) {
+        logTagged(LogPriority::Warn, "image", "cannot load image \"%s\": it declares %ux%u pixels, an empty picture",
+                  path.c_str(), width, height);
+        return false;
+    }
+    if (width > kMaxImageSide || height > kMaxImageSide) {
+        logTagged(LogPriority::Warn, "image", "cannot load image \"%s\": it declares %ux%u pixels, more than %u a side",
+                  path.c_str(), width, height, kMaxImageSide);
+        return false;
+    }
     return true;
 }
 
@@ -79,28 +106,34 @@ bool endsWithPng(const std::string& path)
     return ext == ".png";
 }
 
-// Decodes a PNG straight into `out` as RGBA8 (any bit depth, palette or grey widened); false when libpng
-// cannot read it.
+// Decodes a PNG straight into `out` as RGBA8 (any bit depth, palette or grey widened); false, with one log
+// line, when its header declares a size refused or libpng cannot read it.
 bool decodePng(const std::string& path, std::vector<uint8_t>& out, int& width, int& height)
 {
+    // A few bytes may declare gigabytes of pixels: refuse before libpng allocates them.
+    uint32_t declaredWidth = 0, declaredHeight = 0;
+    if (pngHeaderSize(fileHead(path, 24), declaredWidth, declaredHeight) &&
+        !sizeAccepted(path, declaredWidth, declaredHeight))
+        return false;
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, path.c_str()))
+    auto unreadable = [&] {
+        logTagged(LogPriority::Warn, "image", "cannot decode PNG \"%s\": %s", path.c_str(),
+                  png.message[0] ? png.message : "unreadable");
+        png_image_free(&png);
         return false;
-    // A few bytes may declare gigabytes of pixels: refuse before allocating them.
-    if (png.width > kMaxImageSide || png.height > kMaxImageSide) {
-        logTagged(LogPriority::Warn, "image", "cannot load image \"%s\": it declares %ux%u pixels, more than %u a side",
-                  path.c_str(), png.width, png.height, kMaxImageSide);
+    };
+    if (!png_image_begin_read_from_file(&png, path.c_str()))
+        return unreadable();
+    if (!sizeAccepted(path, png.width, png.height)) {
         png_image_free(&png);
         return false;
     }
     png.format = PNG_FORMAT_RGBA;
     std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
-        png_image_free(&png);
-        return false;
-    }
+    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr))
+        return unreadable();
     width = int(png.width);
     height = int(png.height);
     out = std::move(pixels);
@@ -111,10 +144,7 @@ bool decodePng(const std::string& path, std::vector<uint8_t>& out, int& width, i
 
 bool Image::initWithPngFile(const std::string& path)
 {
-    if (decodePng(path, data_, width_, height_))
-        return true;
-    logTagged(LogPriority::Warn, "image", "cannot decode PNG \"%s\"", path.c_str());
-    return false;
+    return decodePng(path, data_, width_, height_);
 }
 
 bool Image::readPngSize(const std::string& path, int& width, int& height)
@@ -134,15 +164,10 @@ bool Image::readPngSize(const std::string& path, int& width, int& height)
 
 bool Image::initWithImageFile(const std::string& path)
 {
-    uint32_t declaredWidth = 0, declaredHeight = 0;
-    if (pngHeaderSize(path, declaredWidth, declaredHeight) &&
-        (declaredWidth > kMaxImageSide || declaredHeight > kMaxImageSide)) {
-        logTagged(LogPriority::Warn, "image", "cannot load image \"%s\": it declares %ux%u pixels, more than %u a side",
-                  path.c_str(), declaredWidth, declaredHeight, kMaxImageSide);
-        return false;
-    }
-    if (endsWithPng(path) && decodePng(path, data_, width_, height_))
-        return true;
+    // What libpng refuses is refused: SDL_image's own PNG reader, handed a chunk that runs past the end of
+    // the file, reads on for ever.
+    if (isPng(fileHead(path, 8)))
+        return decodePng(path, data_, width_, height_);
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         logTagged(LogPriority::Warn, "image", "cannot load image \"%s\": %s", path.c_str(), IMG_GetError());

@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
+#include <thread>
 
 namespace {
 
@@ -63,6 +68,34 @@ TEST(Image, APngDeclaringTooManyPixelsIsRefusedBeforeDecoding)
         EXPECT_EQ(log.count("more than 8192 a side"), 1);
         EXPECT_EQ(image.getWidth(), 0);
     }
+}
+
+// A PNG whose text chunk claims 2 GB and ends after two bytes: libpng refuses it, another PNG reader handed it
+// reads on for ever. Loaded on a watchdog, so a regression fails in seconds rather than hanging the suite.
+TEST(Image, APngLibpngRefusesIsRefusedAndNotReadAnotherWay)
+{
+    ScratchDir scratch;
+    const std::string path = scratch.dir() + "broken.png";
+    const unsigned char kBroken[] = {
+        0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',                                    // signature
+        0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 0, 4, 0, 0, 0, 4, 8, 6, 0, 0, 0, 0xa9, 0xf1, 0x9e, 0x7e, // 4x4 RGBA
+        0x7f, 0xff, 0xff, 0xf0, 't', 'E', 'X', 't', 'a', 'b'};                              // 2 GB claimed
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(kBroken), sizeof kBroken);
+
+    LogCapture log;
+    auto done = std::make_shared<std::promise<bool>>();
+    std::future<bool> loaded = done->get_future();
+    std::thread([done, path] {
+        eng::Image image;
+        done->set_value(image.initWithImageFile(path));
+    }).detach();
+    if (loaded.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+        ADD_FAILURE() << "still reading \"broken.png\" after 30 s";
+        std::fflush(stdout);
+        std::_Exit(1);
+    }
+    EXPECT_FALSE(loaded.get());
+    EXPECT_EQ(log.count("broken.png"), 1) << "one line naming the file";
 }
 
 TEST(Image, AFailedSaveLeavesTheEarlierFileWholeAndSaysSo)
