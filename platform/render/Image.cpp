@@ -87,10 +87,11 @@ bool pngHeaderSize(const std::string& head, uint32_t& width, uint32_t& height)
     return true;
 }
 
-// Whether every chunk of the PNG at `path` ends inside the file; otherwise false, with `problem` saying which
-// chunk runs past its end. libpng sizes a chunk's buffer from the length the chunk declares and zeroes it
-// before reading, so a 47-byte file whose text chunk claims 2 GB would cost 2 GB.
-bool pngChunksFitFile(const std::string& path, std::string& problem)
+// Whether every chunk of the PNG at `path` ends inside the file (with `headersOnly`, every chunk up to the first
+// image data, all libpng reads for the size); otherwise false, with `problem` saying which chunk runs past its
+// end. libpng sizes a chunk's buffer from the length the chunk declares and zeroes it before reading, so a
+// 47-byte file whose text chunk claims 2 GB would cost 2 GB.
+bool pngChunksFitFile(const std::string& path, bool headersOnly, std::string& problem)
 {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     const auto size = uint64_t(std::max<std::streamoff>(in.tellg(), 0));
@@ -104,7 +105,7 @@ bool pngChunksFitFile(const std::string& path, std::string& problem)
             problem = "chunk \"" + type + "\" runs past the end of the file";
             return false;
         }
-        if (type == "IEND")
+        if (type == "IEND" || (headersOnly && type == "IDAT"))
             return true;
         at += 12 + length;
     }
@@ -181,7 +182,7 @@ bool decodePng(const std::string& path, std::vector<uint8_t>& out, int& width, i
         !sizeAccepted(path, declaredWidth, declaredHeight))
         return false;
     std::string problem;
-    if (!pngChunksFitFile(path, problem)) {
+    if (!pngChunksFitFile(path, false, problem)) {
         logTagged(LogPriority::Warn, "image", "cannot decode PNG \"%s\": %s", path.c_str(), problem.c_str());
         return false;
     }
@@ -257,7 +258,7 @@ bool Image::initWithPngFile(const std::string& path)
 bool Image::readPngSize(const std::string& path, int& width, int& height)
 {
     std::string problem;
-    if (!endsWithPng(path) || !pngChunksFitFile(path, problem))
+    if (!endsWithPng(path) || !pngChunksFitFile(path, true, problem))
         return false;
     png_image png;
     std::memset(&png, 0, sizeof png);

@@ -14,6 +14,8 @@
 #include <iterator>
 #include <thread>
 
+#include <sys/resource.h>
+
 namespace {
 
 using media_test::FileSizeLimit;
@@ -70,17 +72,31 @@ TEST(Image, APngDeclaringTooManyPixelsIsRefusedBeforeDecoding)
     }
 }
 
+// The process's peak resident size so far, in kB; an allocation of gigabytes that is written to raises it.
+long peakKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+constexpr long kLargeKb = 256 * 1024;
+
 // A PNG whose text chunk claims 2 GB and ends after two bytes: libpng would zero a 2 GB buffer before finding
-// the file short, another PNG reader handed it reads on for ever. Loaded on a watchdog, so a regression fails in seconds rather than hanging the suite.
+// the file short, another PNG reader handed it reads on for ever. Loaded on a watchdog, so a regression fails
+// in seconds rather than hanging the suite.
 TEST(Image, APngLibpngRefusesIsRefusedAndNotReadAnotherWay)
 {
     ScratchDir scratch;
     const std::string path = scratch.dir() + "broken.png";
     const unsigned char kBroken[] = {
-        0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',                                    // signature
+        0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', // signature
         0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 0, 4, 0, 0, 0, 4, 8, 6, 0, 0, 0, 0xa9, 0xf1, 0x9e, 0x7e, // 4x4 RGBA
-        0x7f, 0xff, 0xff, 0xf0, 't', 'E', 'X', 't', 'a', 'b'};                              // 2 GB claimed
+        0x7f, 0xff, 0xff, 0xf0, 't', 'E', 'X', 't', 'a', 'b'}; // a text chunk claiming 2 GB, cut after 2 bytes
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(kBroken), sizeof kBroken);
+
+    const long peakBefore = peakKb();
+    int width = 0, height = 0;
+    EXPECT_FALSE(eng::Image::readPngSize(path, width, height));
 
     LogCapture log;
     auto done = std::make_shared<std::promise<bool>>();
@@ -98,6 +114,7 @@ TEST(Image, APngLibpngRefusesIsRefusedAndNotReadAnotherWay)
     EXPECT_EQ(log.count("broken.png"), 1) << "one line naming the file";
     EXPECT_EQ(log.count("chunk \"tEXt\" runs past the end of the file"), 1)
         << "refused before libpng sizes a buffer from the chunk's claim";
+    EXPECT_LT(peakKb() - peakBefore, kLargeKb) << "the peak grew";
 }
 
 // A JPEG's start, frame header and scan header: all libjpeg reads to learn the size.
@@ -138,6 +155,7 @@ TEST(Image, PicturesAreRefusedFromTheirHeaderAlone)
         {"a PNG declaring width 0", pngZeroWide, "declares 0x4 pixels, an empty picture"},
         {"an empty file", "", "the file cannot be read"},
     };
+    const long peakBefore = peakKb();
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         const std::string path = scratch.dir() + "picture";
@@ -149,6 +167,7 @@ TEST(Image, PicturesAreRefusedFromTheirHeaderAlone)
         EXPECT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(log.count(c.line), 1);
     }
+    EXPECT_LT(peakKb() - peakBefore, kLargeKb) << "the peak grew";
 }
 
 TEST(Image, AFailedSaveLeavesTheEarlierFileWholeAndSaysSo)
