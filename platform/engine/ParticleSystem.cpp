@@ -173,11 +173,11 @@ bool ParticleSystem::initWithDictionary(const ValueMap& d, const std::string& di
     lifeVar_ = num(d, "particleLifespanVariance");
     emissionRate_ = life_ > 0 ? float(totalParticles_) / life_ : 0;
 
-    const std::string textureName = lookup(d, "textureFileName").asString();
+    const std::string givenName = lookup(d, "textureFileName").asString();
+    const std::string textureName = givenName.empty() ? "" : FileUtils::nameInsidePack(givenName, plistFile_);
     if (!textureName.empty()) {
         Texture2D* texture = nullptr;
-        const bool absolute = textureName.front() == '/';
-        if (!absolute && !dirname.empty() && FileUtils::getInstance()->isFileExist(dirname + textureName))
+        if (!dirname.empty() && FileUtils::getInstance()->isFileExist(dirname + textureName))
             texture = TextureCache::getInstance()->addImage(dirname + textureName);
         if (!texture)
             texture = TextureCache::getInstance()->addImage(textureName);
@@ -185,7 +185,7 @@ bool ParticleSystem::initWithDictionary(const ValueMap& d, const std::string& di
             setTexture(texture);
         else
             logTagged(LogPriority::Warn, "particle", "particle file \"%s\": texture \"%s\" not found%s",
-                      plistFile_.c_str(), textureName.c_str(),
+                      plistFile_.c_str(), givenName.c_str(),
                       lookup(d, "textureImageData").isNull() ? "" : " (embedded textureImageData is not read)");
     }
     updateBlendFunc();

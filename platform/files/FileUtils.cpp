@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include <cerrno>
@@ -214,6 +215,33 @@ bool FileUtils::createDirectory(const std::string& path) const
 }
 
 bool FileUtils::isAbsolutePath(const std::string& path) { return !path.empty() && path.front() == '/'; }
+
+std::string FileUtils::nameInsidePack(const std::string& name, const std::string& namedBy)
+{
+    std::vector<std::string_view> steps;
+    bool climbsOut = isAbsolutePath(name);
+    for (std::size_t at = 0; !climbsOut && at <= name.size();) {
+        const std::size_t slash = std::min(name.find('/', at), name.size());
+        const std::string_view step = std::string_view(name).substr(at, slash - at);
+        at = slash + 1;
+        if (step == "..") {
+            climbsOut = steps.empty();
+            if (!climbsOut)
+                steps.pop_back();
+        } else if (!step.empty() && step != ".") {
+            steps.push_back(step);
+        }
+    }
+    std::string inside;
+    for (std::string_view step : steps)
+        inside.append(inside.empty() ? "" : "/").append(step);
+    if (climbsOut || inside.empty()) {
+        logTagged(LogPriority::Warn, "files", "\"%s\" names \"%s\", which is not a file inside the pack: refused",
+                  namedBy.c_str(), name.c_str());
+        return {};
+    }
+    return inside;
+}
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const
 {

@@ -50,6 +50,10 @@ public:
     bool createDirectory(const std::string& path) const;
     // True when `path` starts with '/'.
     static bool isAbsolutePath(const std::string& path);
+    // `name`, a file name read from a pack file, as a path below the folder of the file that gives it, with
+    // "." and "dir/.." steps folded away ("sub/../a.png" gives "a.png"). Returns "" and logs one line naming
+    // `namedBy` when the name is empty, absolute or climbs out of that folder.
+    static std::string nameInsidePack(const std::string& name, const std::string& namedBy);
     // The whole text of `filename` (resolved as above); "" and one log line naming the file when it cannot be read.
     std::string getStringFromFile(const std::string& filename) const;
     // The bytes of `filename` (resolved as above); empty and one log line naming the file when it cannot be read.

@@ -7,9 +7,14 @@
 #include <SDL2/SDL_image.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cctype>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+
+#include <jpeglib.h>
 
 namespace eng {
 namespace {
@@ -17,22 +22,110 @@ namespace {
 // Larger than any texture the renderer takes; a file declaring more is refused before it is decoded.
 constexpr uint32_t kMaxImageSide = 8192;
 
-// The width and height a PNG's header declares; false when the file is no PNG (other formats are not looked at).
-bool pngHeaderSize(const std::string& path, uint32_t& width, uint32_t& height)
+// The first bytes of `path` (fewer when the file is shorter; none when it cannot be read).
+std::string fileHead(const std::string& path, std::size_t bytes)
 {
-    unsigned char header[24] = {};
+    std::string head(bytes, '\0');
     std::ifstream in(path, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header))
+    in.read(head.data(), std::streamsize(bytes));
+    head.resize(std::size_t(in.gcount()));
+    return head;
+}
+
+bool isPng(const std::string& head)
+{
+    static const char kSignature[8] = {char(0x89), 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    return head.size() >= sizeof kSignature && std::memcmp(head.data(), kSignature, sizeof kSignature) == 0;
+}
+
+bool isJpeg(const std::string& head)
+{
+    return head.size() >= 3 && head.compare(0, 3, "\xff\xd8\xff") == 0;
+}
+
+// libjpeg reports a fatal error by calling error_exit, which must not return: it jumps back here.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+};
+
+// The width and height a JPEG's frame header declares, read by libjpeg without decoding a pixel; false when
+// libjpeg cannot read the headers. Nothing here has a destructor, so leaving by longjmp skips none.
+bool jpegHeaderSize(std::FILE* file, unsigned& width, unsigned& height)
+{
+    jpeg_decompress_struct jpeg;
+    JpegErrors errors;
+    jpeg.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = [](j_common_ptr info) {
+        std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->back, 1);
+    };
+    errors.manager.output_message = [](j_common_ptr) {}; // a refusal is logged once, by the caller
+    if (setjmp(errors.back)) {
+        jpeg_destroy_decompress(&jpeg);
         return false;
-    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (std::memcmp(header, kSignature, sizeof kSignature) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0)
+    }
+    jpeg_create_decompress(&jpeg);
+    jpeg_stdio_src(&jpeg, file);
+    jpeg_read_header(&jpeg, TRUE);
+    width = jpeg.image_width;
+    height = jpeg.image_height;
+    jpeg_destroy_decompress(&jpeg);
+    return true;
+}
+
+// The width and height a PNG's header declares; false when the header holds no IHDR where libpng expects it.
+bool pngHeaderSize(const std::string& head, uint32_t& width, uint32_t& height)
+{
+    if (!isPng(head) || head.size() < 24 || head.compare(12, 4, "IHDR") != 0)
         return false;
     auto bigEndian = [&](int at) {
-        return uint32_t(header[at]) << 24 | uint32_t(header[at + 1]) << 16 | uint32_t(header[at + 2]) << 8 |
-               header[at + 3];
+        const auto byte = [&](int i) { return uint32_t(static_cast<unsigned char>(head[std::size_t(at + i)])); };
+        return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
     };
     width = bigEndian(16);
     height = bigEndian(20);
+    return true;
+}
+
+// Whether every chunk of the PNG at `path` ends inside the file (with `headersOnly`, every chunk up to the first
+// image data, all libpng reads for the size); otherwise false, with `problem` saying which chunk runs past its
+// end. libpng sizes a chunk's buffer from the length the chunk declares and zeroes it before reading, so a
+// 47-byte file whose text chunk claims 2 GB would cost 2 GB.
+bool pngChunksFitFile(const std::string& path, bool headersOnly, std::string& problem)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const auto size = uint64_t(std::max<std::streamoff>(in.tellg(), 0));
+    uint64_t at = 8; // past the signature
+    unsigned char frame[8];
+    while (at < size && in.seekg(std::streamoff(at)) && in.read(reinterpret_cast<char*>(frame), sizeof frame)) {
+        const uint64_t length =
+            uint64_t(frame[0]) << 24 | uint64_t(frame[1]) << 16 | uint64_t(frame[2]) << 8 | frame[3];
+        const std::string type(reinterpret_cast<const char*>(frame + 4), 4);
+        if (at + 12 + length > size) {
+            problem = "chunk \"" + type + "\" runs past the end of the file";
+            return false;
+        }
+        if (type == "IEND" || (headersOnly && type == "IDAT"))
+            return true;
+        at += 12 + length;
+    }
+    // A file cut between chunks is libpng's to refuse: it costs nothing to find.
+    return true;
+}
+
+// Whether a picture declaring `width`×`height` may be decoded; logs the one line of its refusal when not.
+bool sizeAccepted(const std::string& path, uint32_t width, uint32_t height)
+{
+    if (width == 0 || height == 0) {
+        logTagged(LogPriority::Warn, "image", "cannot load image \"%s\": it declares %ux%u pixels, an empty picture",
+                  path.c_str(), width, height);
+        return false;
+    }
+    if (width > kMaxImageSide || height > kMaxImageSide) {
+        logTagged(LogPriority::Warn, "image", "cannot load image \"%s\": it declares %ux%u pixels, more than %u a side",
+                  path.c_str(), width, height, kMaxImageSide);
+        return false;
+    }
     return true;
 }
 
@@ -79,31 +172,79 @@ bool endsWithPng(const std::string& path)
     return ext == ".png";
 }
 
-// Decodes a PNG straight into `out` as RGBA8 (any bit depth, palette or grey widened); false when libpng
-// cannot read it.
+// Decodes a PNG straight into `out` as RGBA8 (any bit depth, palette or grey widened); false, with one log
+// line, when its header declares a size refused or libpng cannot read it.
 bool decodePng(const std::string& path, std::vector<uint8_t>& out, int& width, int& height)
 {
+    // A few bytes may declare gigabytes of pixels: refuse before libpng allocates them.
+    uint32_t declaredWidth = 0, declaredHeight = 0;
+    if (pngHeaderSize(fileHead(path, 24), declaredWidth, declaredHeight) &&
+        !sizeAccepted(path, declaredWidth, declaredHeight))
+        return false;
+    std::string problem;
+    if (!pngChunksFitFile(path, false, problem)) {
+        logTagged(LogPriority::Warn, "image", "cannot decode PNG \"%s\": %s", path.c_str(), problem.c_str());
+        return false;
+    }
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, path.c_str()))
+    auto unreadable = [&] {
+        logTagged(LogPriority::Warn, "image", "cannot decode PNG \"%s\": %s", path.c_str(),
+                  png.message[0] ? png.message : "unreadable");
+        png_image_free(&png);
         return false;
-    // A few bytes may declare gigabytes of pixels: refuse before allocating them.
-    if (png.width > kMaxImageSide || png.height > kMaxImageSide) {
-        logTagged(LogPriority::Warn, "image", "cannot load image \"%s\": it declares %ux%u pixels, more than %u a side",
-                  path.c_str(), png.width, png.height, kMaxImageSide);
+    };
+    if (!png_image_begin_read_from_file(&png, path.c_str()))
+        return unreadable();
+    if (!sizeAccepted(path, png.width, png.height)) {
         png_image_free(&png);
         return false;
     }
     png.format = PNG_FORMAT_RGBA;
     std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
-        png_image_free(&png);
-        return false;
-    }
+    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr))
+        return unreadable();
     width = int(png.width);
     height = int(png.height);
     out = std::move(pixels);
+    return true;
+}
+
+// Decodes a JPEG into `out` as RGBA8 once libjpeg has read a size that may be decoded; false, with one log
+// line, otherwise. SDL_image's JPEG reader does the decoding.
+bool decodeJpeg(const std::string& path, std::vector<uint8_t>& out, int& width, int& height)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    unsigned declaredWidth = 0, declaredHeight = 0;
+    const bool headerRead = file && jpegHeaderSize(file, declaredWidth, declaredHeight);
+    if (file)
+        std::fclose(file);
+    if (!headerRead) {
+        logTagged(LogPriority::Warn, "image", "cannot load image \"%s\": its JPEG header cannot be read",
+                  path.c_str());
+        return false;
+    }
+    if (!sizeAccepted(path, declaredWidth, declaredHeight))
+        return false;
+    SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_Surface* loaded = in ? IMG_LoadJPG_RW(in) : nullptr;
+    if (in)
+        SDL_RWclose(in);
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
+    if (loaded)
+        SDL_FreeSurface(loaded);
+    if (!rgba) {
+        logTagged(LogPriority::Warn, "image", "cannot load image \"%s\": %s", path.c_str(), IMG_GetError());
+        return false;
+    }
+    width = rgba->w;
+    height = rgba->h;
+    out.resize(std::size_t(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&out[std::size_t(y) * width * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    std::size_t(width) * 4);
+    SDL_FreeSurface(rgba);
     return true;
 }
 
@@ -111,15 +252,13 @@ bool decodePng(const std::string& path, std::vector<uint8_t>& out, int& width, i
 
 bool Image::initWithPngFile(const std::string& path)
 {
-    if (decodePng(path, data_, width_, height_))
-        return true;
-    logTagged(LogPriority::Warn, "image", "cannot decode PNG \"%s\"", path.c_str());
-    return false;
+    return decodePng(path, data_, width_, height_);
 }
 
 bool Image::readPngSize(const std::string& path, int& width, int& height)
 {
-    if (!endsWithPng(path))
+    std::string problem;
+    if (!endsWithPng(path) || !pngChunksFitFile(path, true, problem))
         return false;
     png_image png;
     std::memset(&png, 0, sizeof png);
@@ -134,34 +273,19 @@ bool Image::readPngSize(const std::string& path, int& width, int& height)
 
 bool Image::initWithImageFile(const std::string& path)
 {
-    uint32_t declaredWidth = 0, declaredHeight = 0;
-    if (pngHeaderSize(path, declaredWidth, declaredHeight) &&
-        (declaredWidth > kMaxImageSide || declaredHeight > kMaxImageSide)) {
-        logTagged(LogPriority::Warn, "image", "cannot load image \"%s\": it declares %ux%u pixels, more than %u a side",
-                  path.c_str(), declaredWidth, declaredHeight, kMaxImageSide);
+    const std::string head = fileHead(path, 8);
+    // What libpng refuses is refused: SDL_image's own PNG reader, handed a chunk that runs past the end of
+    // the file, reads on for ever.
+    if (isPng(head))
+        return decodePng(path, data_, width_, height_);
+    // The pack and the game's own saves hold PNG and JPEG only; every other format SDL_image knows would be
+    // one more decoder trusting a header's size.
+    if (!isJpeg(head)) {
+        logTagged(LogPriority::Warn, "image", "cannot load image \"%s\": %s", path.c_str(),
+                  head.empty() ? "the file cannot be read" : "it is not a PNG or JPEG picture");
         return false;
     }
-    if (endsWithPng(path) && decodePng(path, data_, width_, height_))
-        return true;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        logTagged(LogPriority::Warn, "image", "cannot load image \"%s\": %s", path.c_str(), IMG_GetError());
-        return false;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        logTagged(LogPriority::Warn, "image", "cannot convert image \"%s\": %s", path.c_str(), SDL_GetError());
-        return false;
-    }
-    width_ = rgba->w;
-    height_ = rgba->h;
-    data_.resize(std::size_t(width_) * height_ * 4);
-    for (int y = 0; y < height_; ++y)
-        std::memcpy(&data_[std::size_t(y) * width_ * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    std::size_t(width_) * 4);
-    SDL_FreeSurface(rgba);
-    return true;
+    return decodeJpeg(path, data_, width_, height_);
 }
 
 bool Image::initWithRawData(std::vector<uint8_t> rgba, int width, int height)

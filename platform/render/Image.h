@@ -12,13 +12,16 @@ class Image : public Ref {
 public:
     Image() = default;
 
-    // Loads a PNG (or any format SDL2_image reads) from a full path; false and one log line on failure. A PNG
-    // declaring more than 8192 pixels a side is refused before it is decoded.
+    // Loads a PNG (through libpng alone) or a JPEG from a full path, told apart by their first bytes; false and
+    // one log line on failure. Any other format, a PNG that libpng refuses, and a picture whose header declares
+    // no pixels or more than 8192 a side are refused before a pixel is decoded. Game thread (JPEG goes through
+    // SDL_image).
     bool initWithImageFile(const std::string& path);
     // Loads a PNG through libpng alone (safe on any thread: SDL is not involved); false and one log line on
-    // failure.
+    // failure, as initWithImageFile.
     bool initWithPngFile(const std::string& path);
-    // The size of the PNG file at the full path `path` from its header alone; false when it is no readable PNG.
+    // The size of the PNG file at the full path `path` from its header alone; false when it is no readable PNG
+    // or its size would be refused.
     static bool readPngSize(const std::string& path, int& width, int& height);
     // Takes `width`×`height` RGBA8 pixels, top row first; false when the sizes don't match the data.
     bool initWithRawData(std::vector<uint8_t> rgba, int width, int height);

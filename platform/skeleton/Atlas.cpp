@@ -1,6 +1,7 @@
 #include "platform/skeleton/Atlas.h"
 
 #include "platform/base/Create.h"
+#include "platform/files/FileUtils.h"
 #include "platform/render/TextureCache.h"
 #include "platform/skeleton/SkeletonFiles.h"
 
@@ -144,7 +145,8 @@ bool Atlas::parse(std::string_view text, const std::string& imageDir, const std:
     }
 
     for (const PendingPage& p : pending) {
-        Texture2D* texture = TextureCache::getInstance()->addImage(imageDir + p.name);
+        const std::string image = FileUtils::nameInsidePack(p.name, fileForErrors);
+        Texture2D* texture = image.empty() ? nullptr : TextureCache::getInstance()->addImage(imageDir + image);
         int w = p.width, h = p.height;
         if ((w <= 0 || h <= 0) && texture) {
             w = texture->getPixelsWide();

@@ -4,6 +4,7 @@
 
 #include "platform/engine/ParticleSystemQuad.h"
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -99,6 +100,26 @@ TEST_F(ParticleTest, BadFilesGiveNullptrAndALogLine)
     ParticleSystemQuad* noTexture = ParticleSystemQuad::create(writePlist("notex.plist", {{"textureFileName", "s:gone.png"}}));
     ASSERT_NE(noTexture, nullptr) << "a missing texture is logged, the system still works";
     EXPECT_TRUE(log.contains("gone.png"));
+}
+
+TEST_F(ParticleTest, ATextureNamedOutsideThePlistFolderIsRefused)
+{
+    std::filesystem::create_directories(fixtureDir() + "pack");
+    struct Case {
+        std::string texture;
+        bool loaded;
+    };
+    // Every name reaches "dot.png", a picture that exists.
+    const Case kCases[] = {{"../dot.png", false}, {fixtureDir() + "dot.png", false}, {"sub/../dot.png", true}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.texture);
+        LogCapture log;
+        ParticleSystemQuad* p =
+            ParticleSystemQuad::create(writePlist("pack/texture.plist", {{"textureFileName", "s:" + c.texture}}));
+        ASSERT_NE(p, nullptr) << "the system works without its texture";
+        EXPECT_EQ(p->getTexture() != nullptr, c.loaded);
+        EXPECT_EQ(log.contains("not a file inside the pack"), !c.loaded);
+    }
 }
 
 TEST_F(ParticleTest, OutOfRangeNumbersAreClampedAndLogged)

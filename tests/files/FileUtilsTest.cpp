@@ -142,3 +142,26 @@ TEST_F(FileUtilsTest, FailuresLogOneLineNamingTheFile)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PackNames, NamesFromPackFilesStayInsideTheFolderThatGivesThem)
+{
+    struct Case {
+        const char* name;
+        const char* inside; // "" when refused
+    };
+    const Case kCases[] = {
+        {"a.png", "a.png"},       {"sub/a.png", "sub/a.png"}, {"sub/../a.png", "a.png"}, {"./sub//a.png", "sub/a.png"},
+        {"../x.png", ""},         {"/tmp/x.png", ""},         {"a/../../x.png", ""},     {"sub/..", ""},
+        {"", ""},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_EQ(eng::FileUtils::nameInsidePack(c.name, "given.atlas"), c.inside);
+        EXPECT_EQ(log.count("\"given.atlas\" names"), *c.inside ? 0 : 1);
+    }
+}
+
+} // namespace

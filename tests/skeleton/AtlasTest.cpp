@@ -126,6 +126,27 @@ TEST_F(AtlasTest, MalformedLinesFailWithOneLineNamingFileAndLine)
     }
 }
 
+TEST_F(AtlasTest, APageNamedOutsideTheAtlasFolderIsRefused)
+{
+    // Each name reaches a picture that exists: the fixture image, from above its folder or by its full path.
+    const std::string pages[] = {"../fixtures/pet.png", fixture("pet.png"),
+                                 "../../../../../../../../.." + fixture("pet.png")};
+    for (const std::string& page : pages) {
+        SCOPED_TRACE(page);
+        LogCapture log;
+        eng::RefPtr<eng::Atlas> atlas = eng::Atlas::createFromText(page + "\ntail\n  xy: 0, 0\n  size: 8, 8\n",
+                                                                   fixture(""), "climb.atlas");
+        ASSERT_TRUE(atlas);
+        EXPECT_EQ(atlas->getPages()[0]->getTexture(), nullptr);
+        EXPECT_EQ(log.matching("not a file inside the pack").size(), 1u);
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
+    eng::RefPtr<eng::Atlas> folded =
+        eng::Atlas::createFromText("sub/../pet.png\ntail\n  xy: 0, 0\n  size: 8, 8\n", fixture(""), "folded.atlas");
+    ASSERT_TRUE(folded);
+    EXPECT_NE(folded->getPages()[0]->getTexture(), nullptr) << "a step back inside the folder is fine";
+}
+
 TEST_F(AtlasTest, MissingFileGivesNullAndOneLine)
 {
     LogCapture log;
