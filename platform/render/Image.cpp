@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include <jpeglib.h>
+#include <sys/types.h>
 
 namespace eng {
 namespace {
@@ -93,24 +94,31 @@ bool pngHeaderSize(const std::string& head, uint32_t& width, uint32_t& height)
 // 47-byte file whose text chunk claims 2 GB would cost 2 GB.
 bool pngChunksFitFile(const std::string& path, bool headersOnly, std::string& problem)
 {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const auto size = uint64_t(std::max<std::streamoff>(in.tellg(), 0));
-    uint64_t at = 8; // past the signature
+    // stdio rather than a stream: glibc seeks inside its buffer, so a file of many small chunks is read once.
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return true; // libpng says it cannot open it
+    off_t size = 0;
+    if (std::fseek(file, 0, SEEK_END) == 0)
+        size = std::max<off_t>(ftello(file), 0);
+    off_t at = 8; // past the signature
     unsigned char frame[8];
-    while (at < size && in.seekg(std::streamoff(at)) && in.read(reinterpret_cast<char*>(frame), sizeof frame)) {
-        const uint64_t length =
-            uint64_t(frame[0]) << 24 | uint64_t(frame[1]) << 16 | uint64_t(frame[2]) << 8 | frame[3];
+    bool fits = true;
+    while (at < size && fseeko(file, at, SEEK_SET) == 0 && std::fread(frame, 1, sizeof frame, file) == sizeof frame) {
+        const off_t length = off_t(frame[0]) << 24 | off_t(frame[1]) << 16 | off_t(frame[2]) << 8 | frame[3];
         const std::string type(reinterpret_cast<const char*>(frame + 4), 4);
         if (at + 12 + length > size) {
             problem = "chunk \"" + type + "\" runs past the end of the file";
-            return false;
+            fits = false;
+            break;
         }
         if (type == "IEND" || (headersOnly && type == "IDAT"))
-            return true;
+            break;
         at += 12 + length;
     }
+    std::fclose(file);
     // A file cut between chunks is libpng's to refuse: it costs nothing to find.
-    return true;
+    return fits;
 }
 
 // Whether a picture declaring `width`×`height` may be decoded; logs the one line of its refusal when not.
