@@ -62,30 +62,53 @@ bool readWhole(const std::string& path, Container& out)
     return !in.bad();
 }
 
+// Writes every byte, retrying on EINTR; 0, or the errno of the failed write.
+int writeAll(int fd, const char* data, std::size_t size)
+{
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t put = ::write(fd, data + done, size - done);
+        if (put > 0)
+            done += std::size_t(put);
+        else if (put == 0)
+            return EIO;
+        else if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+// Replaces `target` whole: `fill` writes a fresh file made beside it with O_EXCL (so nothing already lying in
+// the directory, a planted link included, is written through), which is then renamed over the name (rename
+// replaces a link without following it, and a reader or a crash never meets half a file). Returns 0, or the
+// errno of what failed; nothing is left behind on failure.
+template <typename Fill>
+int replaceWhole(const std::string& target, mode_t mode, Fill&& fill)
+{
+    std::string tmp = target + ".tmp-XXXXXX";
+    const int out = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (out < 0)
+        return errno;
+    int error = fill(out);
+    if (::fchmod(out, mode) != 0 && error == 0)
+        error = errno;
+    if (::close(out) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(tmp.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error != 0)
+        ::unlink(tmp.c_str());
+    return error;
+}
+
 bool writeWhole(const char* data, std::size_t size, const std::string& fullPath)
 {
     if (fullPath.empty()) {
         logTagged(LogPriority::Warn, "files", "cannot write a file without a name");
         return false;
     }
-    // A reader (or a crash) must never meet half a file: write a sibling, then rename it over the target.
-    const std::string tmp = fullPath + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (out)
-            out.write(data, std::streamsize(size));
-        if (!out || !out.flush()) {
-            logTagged(LogPriority::Warn, "files", "cannot write %s", fullPath.c_str());
-            std::error_code ec;
-            fs::remove(tmp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(tmp, fullPath, ec);
-    if (ec) {
-        logTagged(LogPriority::Warn, "files", "cannot write %s: %s", fullPath.c_str(), ec.message().c_str());
-        fs::remove(tmp, ec);
+    const int error = replaceWhole(fullPath, 0644, [&](int out) { return writeAll(out, data, size); });
+    if (error != 0) {
+        logTagged(LogPriority::Warn, "files", "cannot write %s: %s", fullPath.c_str(), std::strerror(error));
         return false;
     }
     return true;
@@ -303,44 +326,26 @@ bool FileUtils::copyFileIntoDirectory(const std::string& from, const std::string
             ::close(in);
         return false;
     }
-    // A fresh name made with O_EXCL: nothing that already lies in the directory is written through.
-    std::string tmp = withSlash(dir) + ".copy-XXXXXX";
-    const int out = ::mkostemp(tmp.data(), O_CLOEXEC);
-    int error = out < 0 ? errno : 0;
-    char buffer[64 * 1024];
-    while (error == 0) {
-        const ssize_t got = ::read(in, buffer, sizeof buffer);
-        if (got == 0)
-            break;
-        if (got < 0) {
-            if (errno != EINTR)
-                error = errno;
-            continue;
+    const int error = replaceWhole(target, fromStatus.st_mode & 0777, [&](int out) {
+        char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t got = ::read(in, buffer, sizeof buffer);
+            if (got == 0)
+                return 0;
+            if (got < 0) {
+                if (errno == EINTR)
+                    continue;
+                return errno;
+            }
+            if (const int failed = writeAll(out, buffer, std::size_t(got)))
+                return failed;
         }
-        for (ssize_t done = 0; error == 0 && done < got;) {
-            const ssize_t put = ::write(out, buffer + done, std::size_t(got - done));
-            if (put > 0)
-                done += put;
-            else if (put == 0 || errno != EINTR)
-                error = put == 0 ? EIO : errno;
-        }
-    }
+    });
     ::close(in);
-    if (out >= 0) {
-        if (::fchmod(out, fromStatus.st_mode & 0777) != 0 && error == 0)
-            error = errno;
-        if (::close(out) != 0 && error == 0)
-            error = errno;
-    }
-    // rename replaces whatever has the name by then, a link included, and never follows it.
-    if (error == 0 && ::rename(tmp.c_str(), target.c_str()) == 0)
-        return true;
     if (error == 0)
-        error = errno;
+        return true;
     logTagged(LogPriority::Warn, "files", "cannot copy %s to %s: %s", from.c_str(), target.c_str(),
               std::strerror(error));
-    if (out >= 0)
-        ::unlink(tmp.c_str());
     return false;
 }
 

@@ -58,8 +58,9 @@ public:
     std::string getStringFromFile(const std::string& filename) const;
     // The bytes of `filename` (resolved as above); empty and one log line naming the file when it cannot be read.
     std::vector<unsigned char> getDataFromFile(const std::string& filename) const;
-    // Writes `text` to `fullPath`, replacing it whole (a temporary file renamed over it, so a reader never
-    // sees half a file); returns false, logged, on failure.
+    // Writes `text` to `fullPath`, replacing it whole (a fresh temporary file renamed over it, so a reader
+    // never sees half a file and a link at either name is never written through); returns false, logged, on
+    // failure.
     bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
     // As writeStringToFile, for bytes.
     bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath) const;

@@ -191,7 +191,7 @@ TEST_F(DesktopDownloads, AReportedVideoIsNeverWrittenThroughALinkAndARefusedOneI
     EXPECT_TRUE(fs::is_symlink(data / "RainRain.3gp") && fs::is_symlink(data / "Oldmacdonald.3gp"));
     EXPECT_FALSE(fs::exists(data.parent_path().parent_path() / "IncyWincySpider.3gp"));
     for (const auto& entry : fs::directory_iterator(data))
-        EXPECT_EQ(entry.path().filename().string().rfind(".copy-", 0), std::string::npos) << "a temporary left";
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << "a temporary left";
     fs::remove_all(outside);
 }
 

@@ -6,6 +6,8 @@
 
 #include <fstream>
 
+#include <unistd.h>
+
 namespace {
 
 using media_test::LogCapture;
@@ -117,6 +119,22 @@ TEST_F(FileUtilsTest, WriteReadAndRemoveFiles)
     EXPECT_FALSE(files_->isFileExist(path));
     EXPECT_FALSE(files_->removeFile(path));
     EXPECT_FALSE(files_->removeFile(scratch_.dir()));
+}
+
+TEST_F(FileUtilsTest, AWriteNeverGoesThroughALinkLyingInTheDirectory)
+{
+    // Links planted at the name and at what a temporary name could be: the write replaces the name's link
+    // with the file and leaves every link's target as it was.
+    const std::string dir = scratch_.dir() + "data/", outside = scratch_.dir() + "outside/";
+    put(outside + "kept.png", "kept");
+    std::filesystem::create_directories(dir);
+    std::filesystem::create_symlink(outside + "kept.png", dir + "Image_Save.png");
+    std::filesystem::create_symlink(outside + "planted.png", dir + "Image_Save.png.tmp" + std::to_string(::getpid()));
+    ASSERT_TRUE(files_->writeStringToFile("new", dir + "Image_Save.png"));
+    EXPECT_FALSE(std::filesystem::is_symlink(dir + "Image_Save.png"));
+    EXPECT_EQ(files_->getStringFromFile(dir + "Image_Save.png"), "new");
+    EXPECT_EQ(files_->getStringFromFile(outside + "kept.png"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(outside + "planted.png"));
 }
 
 TEST_F(FileUtilsTest, ReadsResolveThroughTheSearchPaths)
