@@ -75,7 +75,8 @@ eng::Rect windowBox(const eng::Node* node)
 {
     const eng::Rect box = node->getBoundingBox();
     const eng::Vec2 low = node->getParent()->convertToWorldSpace(box.origin);
-    const eng::Vec2 high = node->getParent()->convertToWorldSpace(box.origin + eng::Vec2(box.size.width, box.size.height));
+    const eng::Vec2 high =
+        node->getParent()->convertToWorldSpace(box.origin + eng::Vec2(box.size.width, box.size.height));
     return eng::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 

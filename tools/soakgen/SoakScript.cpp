@@ -14,8 +14,9 @@ struct Point {
     double x, y;
 };
 
-// The named buttons: those the walks go through and those of the hub and the dress-up room. Screens scaled 0.8 in y about the centre (the title, the rooms
-// and their hub) show a point (x, y) of their own at (x, 512 + (y - 512) * 0.8); the rhyme list is not scaled.
+// The named buttons: those the walks go through and those of the hub and the dress-up room. Screens scaled
+// 0.8 in y about the centre (the title, the rooms and their hub) show a point (x, y) of their own at
+// (x, 512 + (y - 512) * 0.8); the rhyme list is not scaled.
 constexpr SoakTarget kTitlePlay{"title: play", 268, 263.2};
 constexpr SoakTarget kTitleLanguage{"title: language", 62, 584.8};
 constexpr SoakTarget kTitleShare{"title: share", 62, 514.4};
@@ -70,9 +71,10 @@ constexpr const char* kOddArguments[] = {
 
 std::vector<SoakTarget> namedTargets()
 {
-    std::vector<SoakTarget> all = {kTitlePlay, kTitleLanguage, kTitleShare, kHubHome,      kHubMiniGames,
-                                   kHubLivingRoom, kHubBedroom, kHubIndoor, kHubOutdoor, kHubPageClose, kHubPanelClose, kBedroomRhymes, kKitchenFood, kStallSection};
-    all.push_back(kLivingRoomDrum);
+    std::vector<SoakTarget> all = {kTitlePlay,     kTitleLanguage, kTitleShare,   kHubHome,
+                                   kHubMiniGames,  kHubLivingRoom, kHubBedroom,   kHubIndoor,
+                                   kHubOutdoor,    kHubPageClose,  kHubPanelClose, kBedroomRhymes,
+                                   kKitchenFood,   kStallSection,  kLivingRoomDrum};
     using Group = std::span<const SoakTarget>;
     for (Group group : {Group(kHubTiles), Group(kOtherRoomButtons), Group(kDressupButtons), Group(kListRhymes)})
         all.insert(all.end(), group.begin(), group.end());
