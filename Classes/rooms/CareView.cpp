@@ -129,13 +129,13 @@ void CareView::StartAnimationFirstTime()
     store->flush();
 }
 
-void CareView::cleanup()
+void CareView::onExit()
 {
     if (fallHoldsInput_) {
         fallHoldsInput_ = false;
         Touch_Enable();
     }
-    RoomLayer::cleanup();
+    RoomLayer::onExit();
 }
 
 void CareView::AlertViewOpen()

@@ -26,9 +26,9 @@ public:
     void IdleAnimationCare();
     // The pet's stop_Animation (the host stops listening).
     void StopAnimationCare();
-    // A living room left while its first-visit fall holds input off (a room button taken just before the
-    // fall starts) gives input back, since the fall's end, which would, never comes.
-    void cleanup() override;
+    // A living room that leaves the stage while its first-visit fall holds input off (a room or mini-game
+    // taken just before the fall starts) switches input on again: the fall's end would come too late or never.
+    void onExit() override;
 
     // The drum button and the television picture (children of the room).
     eng::Sprite* drumButton() const { return drum_; }

@@ -2,8 +2,11 @@
 #include "hub/HubFixture.h"
 
 #include "hub/MainScreen.h"
+#include "kitchen/KitchenView.h"
+#include "kitchen/Kitchen_stall_view.h"
 #include "rhymes/Rymes_level_Screen.h"
 #include "rooms/CareView.h"
+#include "rooms/DressupView.h"
 #include "rooms/SleepingView.h"
 #include "platform/engine/MenuItemImage.h"
 #include "tools/soakgen/SoakScript.h"
@@ -15,7 +18,7 @@ namespace {
 
 using hub_test::HubTest;
 
-enum class Screen { Title, LivingRoom, Bedroom, RhymeList };
+enum class Screen { Title, LivingRoom, Bedroom, DressUp, Kitchen, FoodStall, RhymeList };
 
 struct Button {
     Screen screen;
@@ -37,9 +40,25 @@ std::map<std::string, Button> buttons()
         {"hub: bedroom", {Screen::LivingRoom, [](eng::Harness& g) { return hubOf(g)->roomButtons[5]; }}},
         {"hub: indoor page", {Screen::LivingRoom, [](eng::Harness& g) { return hubOf(g)->indoorButton; }}},
         {"hub: outdoor page", {Screen::LivingRoom, [](eng::Harness& g) { return hubOf(g)->outdoorButton; }}},
+        {"hub: dress-up", {Screen::LivingRoom, [](eng::Harness& g) { return hubOf(g)->roomButtons[1]; }}},
+        {"hub: kitchen", {Screen::LivingRoom, [](eng::Harness& g) { return hubOf(g)->roomButtons[2]; }}},
+        {"hub: toilet", {Screen::LivingRoom, [](eng::Harness& g) { return hubOf(g)->roomButtons[3]; }}},
+        {"hub: bath", {Screen::LivingRoom, [](eng::Harness& g) { return hubOf(g)->roomButtons[4]; }}},
+        {"living room: drum",
+         {Screen::LivingRoom, [](eng::Harness& g) { return g.find<CareView>()->drumButton(); }}},
+        {"kitchen: food button", {Screen::Kitchen, [](eng::Harness& g) { return g.find<KitchenView>()->foodButton; }}},
+        {"food stall: section 3",
+         {Screen::FoodStall, [](eng::Harness& g) { return g.find<Kitchen_stall_view>()->section(3); }}},
+        {"hub: panel close", {Screen::LivingRoom, [](eng::Harness& g) { return hubOf(g)->panelCloseButton; }}},
         {"hub: page close", {Screen::LivingRoom, [](eng::Harness& g) { return hubOf(g)->indoorCloseButton; }}},
         {"bedroom: rhymes", {Screen::Bedroom, [](eng::Harness& g) { return g.find<SleepingView>()->rhymeButton; }}},
     };
+    using Category = DressupView::Category;
+    for (auto [name, category] : {std::pair{"dress", Category::Dress}, std::pair{"hand", Category::Hand},
+                                  std::pair{"shoes", Category::Shoes}, std::pair{"glasses", Category::Glasses},
+                                  std::pair{"cap", Category::Cap}})
+        all[std::string("dress-up: ") + name] = {
+            Screen::DressUp, [category](eng::Harness& g) { return g.find<DressupView>()->button(category); }};
     for (int i = 1; i <= 4; ++i) {
         // A tile target serves both pages: the Indoor and the Outdoor tile share their place.
         all["hub: tile " + std::to_string(i)] = {Screen::LivingRoom,
@@ -56,7 +75,8 @@ eng::Rect windowBox(const eng::Node* node)
 {
     const eng::Rect box = node->getBoundingBox();
     const eng::Vec2 low = node->getParent()->convertToWorldSpace(box.origin);
-    const eng::Vec2 high = node->getParent()->convertToWorldSpace(box.origin + eng::Vec2(box.size.width, box.size.height));
+    const eng::Vec2 high =
+        node->getParent()->convertToWorldSpace(box.origin + eng::Vec2(box.size.width, box.size.height));
     return eng::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
@@ -75,6 +95,15 @@ protected:
             LastView = 6;
             switchTo(SleepingView::createScene());
             break;
+        case Screen::DressUp:
+            LastView = 2;
+            switchTo(DressupView::createScene());
+            break;
+        case Screen::Kitchen:
+            LastView = 3;
+            switchTo(KitchenView::createScene());
+            break;
+        case Screen::FoodStall: switchTo(Kitchen_stall_view::createScene()); break;
         case Screen::RhymeList: switchTo(Rymes_level_Screen::createScene()); break;
         }
         game().stepSeconds(2); // popped in and zoomed

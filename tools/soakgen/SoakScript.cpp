@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include <span>
 #include <sstream>
 
 namespace {
@@ -13,8 +14,9 @@ struct Point {
     double x, y;
 };
 
-// The named buttons the walks go through. Screens scaled 0.8 in y about the centre (the title, the rooms
-// and their hub) show a point (x, y) of their own at (x, 512 + (y - 512) * 0.8); the rhyme list is not scaled.
+// The named buttons: those the walks go through and those of the hub and the dress-up room. Screens scaled
+// 0.8 in y about the centre (the title, the rooms and their hub) show a point (x, y) of their own at
+// (x, 512 + (y - 512) * 0.8); the rhyme list is not scaled.
 constexpr SoakTarget kTitlePlay{"title: play", 268, 263.2};
 constexpr SoakTarget kTitleLanguage{"title: language", 62, 584.8};
 constexpr SoakTarget kTitleShare{"title: share", 62, 514.4};
@@ -27,7 +29,19 @@ constexpr SoakTarget kHubOutdoor{"hub: outdoor page", 445, 70.4};
 constexpr SoakTarget kHubTiles[] = {
     {"hub: tile 1", 194, 70.4}, {"hub: tile 2", 324, 70.4}, {"hub: tile 3", 454, 70.4}, {"hub: tile 4", 584, 70.4},
 };
-constexpr SoakTarget kHubPageClose{"hub: page close", 645, 107.2};
+// The two close buttons overlap the bath button's ring: these points lie above it.
+constexpr SoakTarget kHubPageClose{"hub: page close", 630, 126.4};
+constexpr SoakTarget kHubPanelClose{"hub: panel close", 574, 122.4};
+constexpr SoakTarget kOtherRoomButtons[] = {
+    {"hub: dress-up", 280, 70.4}, {"hub: kitchen", 385, 70.4}, {"hub: toilet", 490, 70.4}, {"hub: bath", 595, 70.4},
+};
+constexpr SoakTarget kLivingRoomDrum{"living room: drum", 716, 662.4};
+constexpr SoakTarget kDressupButtons[] = {
+    {"dress-up: dress", 81, 692},     {"dress-up: hand", 81, 532}, {"dress-up: shoes", 696, 452},
+    {"dress-up: glasses", 696, 772}, {"dress-up: cap", 696, 612},
+};
+constexpr SoakTarget kKitchenFood{"kitchen: food button", 362, 290.4};
+constexpr SoakTarget kStallSection{"food stall: section 3", 600, 504};
 constexpr SoakTarget kBedroomRhymes{"bedroom: rhymes", 716, 798.4};
 constexpr SoakTarget kListRhymes[] = {
     {"rhyme list: rhyme 1", 225, 795}, {"rhyme list: rhyme 2", 525, 795}, {"rhyme list: rhyme 3", 375, 530},
@@ -35,13 +49,12 @@ constexpr SoakTarget kListRhymes[] = {
 };
 
 // Other buttons of the screens, in window design units (layer points under the usual 0.8 scale in y already
-// converted): the hub's other rooms, panel and tutorial, the rooms, kitchen, games' close buttons, rhymes.
+// converted): the hub's tutorial, the rooms, kitchen, games' close buttons, the rhyme player, the picker.
 constexpr Point kOtherButtons[] = {
-    {280, 70.4},  {385, 70.4},   {490, 70.4},  {595, 70.4},  {100, 900},     {730, 226.4},   {716, 662.4},
-    {707, 953.6}, {428, 80},     {362, 290.4}, {600, 504},   {413, 590},     {719, 972},     {684, 962},
-    {684, 956},   {275, 978.4},  {700, 920},   {700, 900},   {384, 512},     {100, 422.4},
-    {81, 692},    {696, 772},    {638, 264.8}, {364, 863.2}, {55, 654.4},    {383, 500},     {94, 938.4},
-    {707, 606.4}, {698, 611.2},  {434, 512},   {384, 300},   {232.7, 359.1}, {535.3, 601.7},
+    {100, 900},   {730, 226.4}, {707, 953.6}, {428, 80},    {413, 590},
+    {719, 972},   {684, 962},   {684, 956},   {275, 978.4}, {700, 920},   {700, 900},   {384, 512},
+    {100, 422.4}, {638, 264.8}, {364, 863.2}, {55, 654.4},  {383, 500},   {94, 938.4},  {707, 606.4},
+    {434, 512},   {384, 300},   {232.7, 359.1}, {535.3, 601.7},
 };
 
 // The entry points a host may call, with the arguments a careless or hostile host might send.
@@ -58,10 +71,13 @@ constexpr const char* kOddArguments[] = {
 
 std::vector<SoakTarget> namedTargets()
 {
-    std::vector<SoakTarget> all = {kTitlePlay, kTitleLanguage, kTitleShare, kHubHome,      kHubMiniGames,
-                                   kHubLivingRoom, kHubBedroom, kHubIndoor, kHubOutdoor, kHubPageClose, kBedroomRhymes};
-    all.insert(all.end(), std::begin(kHubTiles), std::end(kHubTiles));
-    all.insert(all.end(), std::begin(kListRhymes), std::end(kListRhymes));
+    std::vector<SoakTarget> all = {kTitlePlay,     kTitleLanguage, kTitleShare,   kHubHome,
+                                   kHubMiniGames,  kHubLivingRoom, kHubBedroom,   kHubIndoor,
+                                   kHubOutdoor,    kHubPageClose,  kHubPanelClose, kBedroomRhymes,
+                                   kKitchenFood,   kStallSection,  kLivingRoomDrum};
+    using Group = std::span<const SoakTarget>;
+    for (Group group : {Group(kHubTiles), Group(kOtherRoomButtons), Group(kDressupButtons), Group(kListRhymes)})
+        all.insert(all.end(), group.begin(), group.end());
     return all;
 }
 
@@ -129,15 +145,22 @@ private:
         return pick < videos_.size() ? videos_[pick] : kOddArguments[pick - videos_.size()];
     }
 
-    // A tap on `button` (given or take a little), then time for what it starts.
-    void tapThenWait(std::vector<std::string>& out, const SoakTarget& button, double seconds)
+    // A tap on `button`, then time for what it starts.
+    static void tapThenWait(std::vector<std::string>& out, const SoakTarget& button, double seconds)
     {
-        out.push_back("tap " + point(nearby({button.x, button.y})));
+        out.push_back("tap " + point({button.x, button.y}));
         out.push_back("wait " + number(seconds));
     }
 
-    // A walk from wherever the hub is (any care room) into a mini-game, the rhyme list and player, or the
-    // language picker: the screens that need several right taps in a row.
+    // A page a game was started from stays open over the room buttons, and closing it shows the panel.
+    static void showRoomButtons(std::vector<std::string>& out)
+    {
+        tapThenWait(out, kHubPageClose, 0.5);
+        tapThenWait(out, kHubPanelClose, 0.5);
+    }
+
+    // A walk from wherever the hub is (any care room) into a mini-game, the rhyme list and player, the
+    // kitchen's stall and shelf picker, or the language picker: the screens that need several right taps in a row.
     void walk(std::vector<std::string>& out)
     {
         // As a child would find it: in the foreground, the view at its full size (odd ScaleMyView arguments
@@ -145,9 +168,10 @@ private:
         out.push_back("foreground");
         out.push_back("host ScaleMyView 99");
         out.push_back("wait 0.6");
-        const uint32_t where = below(10);
+        const uint32_t where = below(11);
         if (where < 8) {
             // The tiles take touches in the living room only, with the panel open on their page.
+            showRoomButtons(out);
             tapThenWait(out, kHubLivingRoom, 1.5);
             tapThenWait(out, kHubMiniGames, 0.5);
             tapThenWait(out, where < 4 ? kHubIndoor : kHubOutdoor, 0.5);
@@ -156,11 +180,16 @@ private:
             const uint32_t rhymeIndex = below(uint32_t(videos_.size()));
             // The list opens the player on a rhyme the host has reported as downloaded.
             out.push_back("host downloadVideoSuccess " + videos_[rhymeIndex]);
-            // A page a game was started from stays open over the room buttons.
-            tapThenWait(out, kHubPageClose, 0.5);
+            showRoomButtons(out);
             tapThenWait(out, kHubBedroom, 1.5);
             tapThenWait(out, kBedroomRhymes, 1.5);
             tapThenWait(out, kListRhymes[rhymeIndex % std::size(kListRhymes)], 2);
+        } else if (where == 9) {
+            // The table's food button is out while no plate is left; the stall's sections grow for 1 s.
+            showRoomButtons(out);
+            tapThenWait(out, kOtherRoomButtons[1], 1.5);
+            tapThenWait(out, kKitchenFood, 1.5);
+            tapThenWait(out, kStallSection, 1.5);
         } else {
             tapThenWait(out, kHubHome, 3);
             tapThenWait(out, kTitleLanguage, 1.5);

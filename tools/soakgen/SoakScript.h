@@ -2,7 +2,8 @@
 // A seeded random `tobble` script for soak runs: taps biased to the buttons of every screen, drags, back
 // keys, every entry point with odd arguments, background and foreground, accelerometer readings and waits,
 // and now and then a short walk along real buttons into a screen that random taps seldom reach (a mini-game,
-// the rhyme list and player, the language picker). The same seed and event count always give the same script.
+// the rhyme list and player, the kitchen's stall and picker, the language picker). The same seed and event
+// count always give the same script.
 #include <cstdint>
 #include <string>
 #include <vector>
