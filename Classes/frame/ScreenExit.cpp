@@ -1,6 +1,7 @@
 #include "frame/ScreenExit.h"
 
 #include "platform/engine/Director.h"
+#include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"
 
@@ -46,4 +47,12 @@ bool restartScreen(const eng::Node* screen, SceneFactory make)
 bool coverScreen(const eng::Node* screen, SceneFactory make)
 {
     return leaveBy(screen, [make](eng::Director& director) { director.pushScene(make()); });
+}
+
+void giveBackHeldInput(eng::Node& screen)
+{
+    if (!screen.isScheduled("Touch_Enable"))
+        return;
+    screen.unschedule("Touch_Enable");
+    eng::Director::getInstance()->getEventDispatcher()->setEnabled(true);
 }

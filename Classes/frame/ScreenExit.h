@@ -25,3 +25,7 @@ bool replaceScreen(const eng::Node* screen, SceneFactory make);
 bool restartScreen(const eng::Node* screen, SceneFactory make);
 // Covers `screen`'s scene with make()'s when it may leave; `make` runs only then. Returns whether it asked.
 bool coverScreen(const eng::Node* screen, SceneFactory make);
+// For a screen's onExit: when a pending "Touch_Enable" timer still holds input off, cancels it and switches
+// input back on. The timer would die with the screen, and the dispatcher's switch stays as set across
+// scenes, so every later screen would be dead to touch and the back key.
+void giveBackHeldInput(eng::Node& screen);

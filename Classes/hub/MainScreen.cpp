@@ -403,6 +403,12 @@ void MainScreen::playTitleEntrance()
 // Schedules
 // ---------------------------------------------------------------------------------------------------------
 
+void MainScreen::onExit()
+{
+    giveBackHeldInput(*this);
+    eng::Layer::onExit();
+}
+
 void MainScreen::Touch_Disable()
 {
     getEventDispatcher()->setEnabled(false);

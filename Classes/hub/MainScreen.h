@@ -40,6 +40,8 @@ public:
     // The set-up: screen view, flags, scenery, pet and sheep, buttons, sound indicator, title, zoom,
     // schedules, touch listener, the host told to stop listening. False only when the base layer fails.
     bool init() override;
+    // Gives input back when the title leaves while a button holds it off (a language pick replaces it).
+    void onExit() override;
 
     // Switch the engine's event dispatching as a whole off / on: no touch or key reaches any listener.
     void Touch_Disable();

@@ -179,12 +179,8 @@ void KitchenView::update(float)
 
 void KitchenView::onExit()
 {
-    // The hub replaces the table 0.3 s after a room button; input switched off here meanwhile would
-    // otherwise stay off in every later screen.
-    if (isScheduled("Touch_Enable")) {
-        unschedule("Touch_Enable");
-        Touch_Enable();
-    }
+    // The hub replaces the table 0.3 s after a room button; input may have been switched off meanwhile.
+    giveBackHeldInput(*this);
     isFoodMoving = false;
     RoomLayer::onExit();
 }

@@ -1,6 +1,8 @@
 // The title screen: its set-up, the sound switch, the play, language and share buttons (under the screen's
 // 0.8 scale in y), the pet's and the sheep's taps, the title taps and the back key.
 #include "HubFixture.h"
+
+#include "frame/ScreenExit.h"
 #include "files/MediaTestSupport.h"
 
 #include "hub/LanguageSelection.h"
@@ -140,6 +142,20 @@ TEST_F(TitleTest, LanguageAndShareButtonsSwitchInputOffForAWhile)
         game().stepSeconds(1);
         EXPECT_TRUE(inputOn());
     }
+}
+
+TEST_F(TitleTest, ATitleReplacedWhileAButtonHoldsInputOffGivesItBack)
+{
+    // A language pick replaces the title 0.1 s after it, whatever the title's own timers wait for: the
+    // timer that would switch input on again goes with the old screen.
+    game().stepSeconds(2);
+    game().tap(62, 514.4f);
+    ASSERT_FALSE(inputOn());
+    MainScreen* before = game().find<MainScreen>();
+    replaceScreen(before, &MainScreen::createScene);
+    game().step(1);
+    ASSERT_NE(game().find<MainScreen>(), before);
+    EXPECT_TRUE(inputOn()) << "input would stay off in every later screen";
 }
 
 TEST_F(TitleTest, ShareSavesTheScreenWithoutButtonsAsARgbPng)
