@@ -11,12 +11,32 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace eng {
 namespace {
 
 // Pictures decoded ahead of the one shown: enough to ride out a slow frame, small enough for 720p.
 constexpr size_t kQueuedPictures = 3;
+// Sound decoded ahead of what has been played: the worker waits beyond it, as it does for pictures, so a
+// file whose sound runs on for hours past its pictures costs no more than a normal clip.
+constexpr double kAudioAheadSeconds = 2;
+// A downloaded video is outside input: larger pictures are refused before any is decoded.
+constexpr int kMaxLongSide = 1920;
+constexpr int kMaxShortSide = 1080;
+// Sound the mixer can use. Far outside it the resampler's filters alone take hundreds of megabytes (a rate
+// of hundreds of megahertz) or one packet resamples to gigabytes (a rate of a few hertz).
+constexpr int kMinSampleRate = 8000;
+constexpr int kMaxSampleRate = 192000;
+constexpr int kMaxChannels = 8;
+
+// What the codec itself may allocate for a picture: the largest allowed, with room for its rows' alignment.
+constexpr int64_t kMaxCodecPixels = int64_t(kMaxLongSide + 128) * (kMaxShortSide + 128);
+
+bool pictureSizeAllowed(int width, int height)
+{
+    return std::max(width, height) <= kMaxLongSide && std::min(width, height) <= kMaxShortSide;
+}
 
 std::string averror(int code)
 {
@@ -47,6 +67,8 @@ CodecPtr openCodec(const AVStream* stream)
         return nullptr;
     // Small pictures decode on the worker alone; large ones share the work with a few more threads.
     ctx->thread_count = stream->codecpar->width * stream->codecpar->height > 640 * 480 ? 3 : 1;
+    // The stream's header may understate its pictures: the codec refuses any larger than allowed.
+    ctx->max_pixels = kMaxCodecPixels;
     if (avcodec_open2(ctx.get(), codec, nullptr) < 0)
         return nullptr;
     return ctx;
@@ -61,6 +83,7 @@ struct VideoDecoder::Context {
     SwsContext* scaler = nullptr;
     SwrContext* resampler = nullptr;
     AVFrame* frame = nullptr;
+    AVFrame* rgba = nullptr;  // the converter's output: its rows padded as FFmpeg's vector code writes them
     AVPacket* packet = nullptr;
     double videoBase = 0, audioBase = 0;    // seconds per time-base tick
     double videoStart = 0, audioStart = 0;  // stream start times in seconds
@@ -69,6 +92,7 @@ struct VideoDecoder::Context {
     {
         av_packet_free(&packet);
         av_frame_free(&frame);
+        av_frame_free(&rgba);
         swr_free(&resampler);
         sws_freeContext(scaler);
         avformat_close_input(&format);
@@ -84,6 +108,11 @@ VideoDecoder::~VideoDecoder()
         quit_ = true;
     }
     changed_.notify_all();
+    {
+        // Taken so that a worker about to wait for room in the sound sees quit_ or is woken.
+        std::lock_guard<std::mutex> lock(audioMutex_);
+    }
+    audioRoom_.notify_all();
     if (worker_.joinable())
         worker_.join();
 }
@@ -98,7 +127,14 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path, const 
         error = averror(rc);
         return nullptr;
     }
-    if ((rc = avformat_find_stream_info(c.format, nullptr)) < 0) {
+    // Probing decodes a picture or two of each stream: it too refuses pictures larger than allowed.
+    std::vector<AVDictionary*> probeOptions(c.format->nb_streams, nullptr);
+    for (AVDictionary*& options : probeOptions)
+        av_dict_set_int(&options, "max_pixels", kMaxCodecPixels, 0);
+    rc = avformat_find_stream_info(c.format, probeOptions.empty() ? nullptr : probeOptions.data());
+    for (AVDictionary*& options : probeOptions)
+        av_dict_free(&options);
+    if (rc < 0) {
         error = averror(rc);
         return nullptr;
     }
@@ -108,6 +144,11 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path, const 
         return nullptr;
     }
     const AVStream* vs = c.format->streams[d->videoStream_];
+    if (!pictureSizeAllowed(vs->codecpar->width, vs->codecpar->height)) {
+        error = "its pictures (" + std::to_string(vs->codecpar->width) + " x " + std::to_string(vs->codecpar->height) +
+                ") are larger than " + std::to_string(kMaxLongSide) + " x " + std::to_string(kMaxShortSide);
+        return nullptr;
+    }
     c.video = openCodec(vs);
     if (!c.video || c.video->width <= 0 || c.video->height <= 0 || c.video->pix_fmt == AV_PIX_FMT_NONE) {
         error = "no decoder for its video";
@@ -129,8 +170,11 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path, const 
     if (as >= 0 && audio.rate > 0 && audio.channels > 0) {
         // A file whose sound cannot be decoded still plays its pictures.
         const AVStream* stream = c.format->streams[as];
-        c.audio = openCodec(stream);
-        if (c.audio) {
+        const int rate = stream->codecpar->sample_rate, channels = stream->codecpar->ch_layout.nb_channels;
+        if (rate >= kMinSampleRate && rate <= kMaxSampleRate && channels <= kMaxChannels)
+            c.audio = openCodec(stream);
+        if (c.audio && c.audio->sample_rate >= kMinSampleRate && c.audio->sample_rate <= kMaxSampleRate &&
+            c.audio->ch_layout.nb_channels <= kMaxChannels) {
             AVChannelLayout in{}, out{};
             if (c.audio->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || c.audio->ch_layout.nb_channels == 0)
                 av_channel_layout_default(&in, std::max(1, c.audio->ch_layout.nb_channels));
@@ -160,7 +204,13 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path, const 
         d->duration_ = vs->duration * c.videoBase;
     c.frame = av_frame_alloc();
     c.packet = av_packet_alloc();
-    if (!c.frame || !c.packet) {
+    c.rgba = av_frame_alloc();
+    if (c.rgba) {
+        c.rgba->format = AV_PIX_FMT_RGBA;
+        c.rgba->width = d->width_;
+        c.rgba->height = d->height_;
+    }
+    if (!c.frame || !c.packet || !c.rgba || av_frame_get_buffer(c.rgba, 0) < 0) {
         error = "out of memory";
         return nullptr;
     }
@@ -197,7 +247,7 @@ void VideoDecoder::run(double seconds)
             if (video)
                 keep = pushPicture(ts == AV_NOPTS_VALUE ? 0 : ts * c.videoBase - c.videoStart);
             else
-                pushAudio(ts == AV_NOPTS_VALUE ? 0 : ts * c.audioBase - c.audioStart);
+                keep = pushAudio(ts == AV_NOPTS_VALUE ? 0 : ts * c.audioBase - c.audioStart);
             av_frame_unref(c.frame);
             if (!keep)
                 return false;
@@ -229,7 +279,8 @@ void VideoDecoder::run(double seconds)
         return;
     if (c.audio) {
         avcodec_send_packet(c.audio.get(), nullptr);
-        drain(c.audio.get(), false);
+        if (!drain(c.audio.get(), false))
+            return;
     }
     finish(error);
 }
@@ -247,12 +298,15 @@ bool VideoDecoder::pushPicture(double time)
             spare_.pop_back();
         }
     }
-    picture.rgba.resize(size_t(width_) * height_ * 4);
-    uint8_t* planes[4] = {picture.rgba.data(), nullptr, nullptr, nullptr};
-    int strides[4] = {width_ * 4, 0, 0, 0};
     if (c.frame->width != width_ || c.frame->height != height_ ||
-        sws_scale(c.scaler, c.frame->data, c.frame->linesize, 0, height_, planes, strides) != height_)
+        sws_scale(c.scaler, c.frame->data, c.frame->linesize, 0, height_, c.rgba->data, c.rgba->linesize) != height_)
         return true;  // a picture of another size mid-stream is skipped rather than drawn wrong
+    // The converter writes whole blocks of pixels, past the end of a row whose width is not a multiple of
+    // them: it converts into its own padded rows, copied here into tight ones.
+    const size_t row = size_t(width_) * 4;
+    picture.rgba.resize(row * height_);
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(picture.rgba.data() + row * y, c.rgba->data[0] + ptrdiff_t(c.rgba->linesize[0]) * y, row);
     std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [&] { return quit_ || queue_.size() < kQueuedPictures; });
     if (quit_)
@@ -264,25 +318,45 @@ bool VideoDecoder::pushPicture(double time)
     return true;
 }
 
-void VideoDecoder::pushAudio(double time)
+bool VideoDecoder::pushAudio(double time)
 {
     Context& c = *ctx_;
     const int capacity = swr_get_out_samples(c.resampler, c.frame->nb_samples);
     if (capacity <= 0)
-        return;
+        return true;
     std::vector<int16_t> samples(size_t(capacity) * audio_.channels);
     uint8_t* out[1] = {reinterpret_cast<uint8_t*>(samples.data())};
     const int made = swr_convert(c.resampler, out, capacity, const_cast<const uint8_t**>(c.frame->extended_data),
                                  c.frame->nb_samples);
     if (made <= 0)
-        return;
+        return true;
     // After a seek, the sound before the start point is dropped so that it lines up with the pictures.
     size_t skip = 0;
     if (time < startAt_)
         skip = std::min(size_t(made), size_t(std::llround((startAt_ - time) * audio_.rate)));
-    std::lock_guard<std::mutex> lock(audioMutex_);
+    std::unique_lock<std::mutex> lock(audioMutex_);
+    if (audioBuffer_.size() / size_t(audio_.channels) >= audioCapacity()) {
+        // Nothing more is decoded until the sound is read, so a game waiting for a picture must not wait for
+        // it. readAudio clears the flag as it makes room, before the worker wakes: the next frameAt waits again.
+        {
+            std::lock_guard<std::mutex> state(mutex_);
+            audioStalled_ = true;
+        }
+        changed_.notify_all();
+        audioRoom_.wait(lock, [&] {
+            return quit_ || audioBuffer_.size() / size_t(audio_.channels) < audioCapacity();
+        });
+    }
+    if (quit_)
+        return false;
     audioBuffer_.insert(audioBuffer_.end(), samples.begin() + ptrdiff_t(skip * audio_.channels),
                         samples.begin() + ptrdiff_t(size_t(made) * audio_.channels));
+    return true;
+}
+
+size_t VideoDecoder::audioCapacity() const
+{
+    return size_t(std::llround(kAudioAheadSeconds * audio_.rate));
 }
 
 void VideoDecoder::finish(const std::string& error)
@@ -310,7 +384,8 @@ const VideoDecoder::Frame* VideoDecoder::frameAt(double seconds, std::chrono::mi
             queue_.pop_front();
             moved = true;
         }
-        if (!queue_.empty() || finished_)
+        // A worker waiting for its sound to be played decodes no picture until then.
+        if (!queue_.empty() || finished_ || audioStalled_)
             break;
         if (moved)
             changed_.notify_all();
@@ -325,11 +400,20 @@ const VideoDecoder::Frame* VideoDecoder::frameAt(double seconds, std::chrono::mi
 
 size_t VideoDecoder::readAudio(int16_t* out, size_t frames)
 {
-    std::lock_guard<std::mutex> lock(audioMutex_);
-    const size_t channels = size_t(audio_.channels);
-    const size_t n = std::min(frames, audioBuffer_.size() / channels);
-    std::copy_n(audioBuffer_.begin(), n * channels, out);
-    audioBuffer_.erase(audioBuffer_.begin(), audioBuffer_.begin() + ptrdiff_t(n * channels));
+    size_t n = 0;
+    {
+        std::lock_guard<std::mutex> lock(audioMutex_);
+        const size_t channels = size_t(audio_.channels);
+        n = std::min(frames, audioBuffer_.size() / channels);
+        std::copy_n(audioBuffer_.begin(), n * channels, out);
+        audioBuffer_.erase(audioBuffer_.begin(), audioBuffer_.begin() + ptrdiff_t(n * channels));
+        if (n > 0 && audioStalled_ && audioBuffer_.size() / channels < audioCapacity()) {
+            std::lock_guard<std::mutex> state(mutex_);
+            audioStalled_ = false;
+        }
+    }
+    if (n > 0)
+        audioRoom_.notify_all();
     return n;
 }
 

@@ -3,8 +3,11 @@
 // buffer of interleaved signed 16-bit audio at the rate and channel count asked for.
 //
 // The game thread asks for the picture due at a time (frameAt) and drains audio (readAudio, also safe from
-// the audio device's thread). The worker stays at most a few pictures ahead, so memory stays small whatever
-// the file's length. Times are seconds from the start of the file.
+// the audio device's thread). The worker stays at most a few pictures and audioCapacity() of sound ahead, so
+// memory stays small whatever the file's length. Files whose pictures are larger than 1920 x 1080 (or
+// 1080 x 1920) are refused; sound at a rate outside 8 to 192 kHz or of more than 8 channels is left out.
+// Times are seconds from the start of the file.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -50,7 +53,7 @@ public:
     void start(double seconds);
 
     // Moves to the last picture whose time is ≤ `seconds`, waiting up to `maxWait` for the worker to decode
-    // far enough to know it. Returns that picture when it differs from the one the previous call returned,
+    // far enough to know it (or to stop for its sound to be read). Returns that picture when it differs from the one the previous call returned,
     // else nullptr. The pointer stays valid until the next call.
     const Frame* frameAt(double seconds, std::chrono::milliseconds maxWait);
 
@@ -59,6 +62,9 @@ public:
     size_t readAudio(int16_t* out, size_t frames);
     // Audio frames decoded and not yet read. Any thread.
     size_t audioAvailable() const;
+    // The most audio frames the worker decodes ahead of what has been read (two seconds), give or take the
+    // last decoded frame of the file's sound.
+    size_t audioCapacity() const;
 
     // True once the worker has decoded everything (or stopped on an error).
     bool finished() const;
@@ -70,7 +76,7 @@ private:
     VideoDecoder();
     void run(double seconds);
     bool pushPicture(double time);
-    void pushAudio(double time);
+    bool pushAudio(double time);
     void finish(const std::string& error);
 
     std::unique_ptr<Context> ctx_;
@@ -87,12 +93,14 @@ private:
     std::deque<Frame> queue_;
     Frame current_;
     std::vector<std::vector<uint8_t>> spare_;  // buffers of pictures shown, for the worker to reuse
-    bool quit_ = false;
+    std::atomic<bool> quit_{false};   // set under both locks
     bool finished_ = false;
+    std::atomic<bool> audioStalled_{false};  // the worker waits for room in the sound; set under both locks
     int pictures_ = 0;            // pictures decoded so far
     std::string failure_;
 
     mutable std::mutex audioMutex_;
+    std::condition_variable audioRoom_;
     std::deque<int16_t> audioBuffer_;
 
     std::thread worker_;
