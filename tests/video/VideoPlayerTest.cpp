@@ -11,6 +11,7 @@
 #include "platform/testing/TestClip.h"
 #include "platform/video/VideoAudioOut.h"
 #include "platform/video/VideoDecoder.h"
+#include "platform/video/VideoModule.h"
 #include "platform/video/VideoPlayer.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <functional>
 #include <iterator>
 #include <thread>
@@ -103,6 +105,29 @@ protected:
     VideoPlayer* video_ = nullptr;
     std::vector<std::string> events_;
 };
+
+// Whether a library whose file name contains `name` is mapped into this process.
+bool mapped(const std::string& name)
+{
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find(name) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST_F(VideoPlayerTest, FfmpegIsMappedOnlyOnceAVideoOpens)
+{
+    // The first test of the program, so that nothing has opened a video before it.
+    if (mapped("tobble-video.so"))
+        GTEST_SKIP() << "a video was opened earlier in this process";
+    EXPECT_FALSE(mapped("libavcodec")) << "a running game that has played no video maps no FFmpeg";
+    video_->setFileName(file("a.3gp"));
+    video_->play();
+    EXPECT_EQ(takeEvents(), std::vector<std::string>{"PLAYING"});
+    EXPECT_TRUE(mapped("tobble-video.so"));
+    EXPECT_TRUE(mapped("libavcodec"));
+}
 
 TEST_F(VideoPlayerTest, CallsChangeStateAndSendEventsOnlyWhenTheyChangeSomething)
 {
@@ -464,6 +489,23 @@ TEST_F(VideoPlayerTest, PicturesLargerThan1920By1080AreRefused)
         }
         takeEvents();
     }
+}
+
+TEST_F(VideoPlayerTest, AVideoModuleThatCannotBeLoadedGivesOneErrorAndALogLine)
+{
+    const std::string path = file("a.3gp");
+    eng::VideoModule::setPathForTesting(harness_->dataDir() + "missing/tobble-video.so");
+    video_->setFileName(path);
+    EXPECT_DOUBLE_EQ(video_->getPlaybackLength(), 0);
+    video_->play();
+    EXPECT_EQ(takeEvents(), std::vector<std::string>{"ERROR"});
+    EXPECT_EQ(harness_->logCount("VideoPlayer: cannot play \"" + path + "\": cannot load the video module"), 1);
+    harness_->step(5);
+    EXPECT_EQ(video_->getFrameTexture(), nullptr);
+
+    eng::VideoModule::setPathForTesting("");
+    video_->play();
+    EXPECT_EQ(takeEvents(), std::vector<std::string>{"PLAYING"}) << "found again in its usual place";
 }
 
 TEST_F(VideoPlayerTest, PauseHoldsThePositionAndThePictureAndResumeGoesOn)
