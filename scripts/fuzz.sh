@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fuzzes one target of tests/fuzz with libFuzzer: scripts/fuzz.sh TARGET SECONDS (targets: plist particles
-# skeleton_json atlas script store). Builds with clang (installed from Debian when missing) into build-fuzz,
+# skeleton_json atlas script store video). Builds with clang (installed from Debian when missing) into build-fuzz,
 # starts from the kept corpus tests/fuzz/corpus/TARGET and keeps what it learns in build-fuzz/corpus/TARGET.
 # A crash leaves its input in build-fuzz/crashes/TARGET/: once fixed, copy it into tests/fuzz/corpus/TARGET/
 # so the suite replays it from then on.

@@ -17,10 +17,15 @@ bool writeTestClip(const std::string& path, double seconds, int width, int heigh
     const std::string length = std::to_string(seconds);
     const std::string video = "testsrc2=size=" + std::to_string(width) + "x" + std::to_string(height) +
                               ":rate=" + std::to_string(fps);
-    std::vector<std::string> args = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y",
-                                     "-f", "lavfi", "-i", video, "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050",
-                                     "-t", length, "-c:v", "mpeg4", "-q:v", "5", "-c:a", "aac", "-ac", "1",
-                                     "-b:a", "32k", "-f", "3gp", path};
+    return runFfmpeg({"-f", "lavfi", "-i", video, "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050",
+                      "-t", length, "-c:v", "mpeg4", "-q:v", "5", "-c:a", "aac", "-ac", "1", "-b:a", "32k",
+                      "-f", "3gp", path});
+}
+
+bool runFfmpeg(const std::vector<std::string>& ffmpegArgs)
+{
+    std::vector<std::string> args = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y"};
+    args.insert(args.end(), ffmpegArgs.begin(), ffmpegArgs.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -31,7 +36,7 @@ bool writeTestClip(const std::string& path, double seconds, int width, int heigh
     }
     int status = 0;
     if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        log("writeTestClip: ffmpeg could not write %s", path.c_str());
+        log("writeTestClip: ffmpeg could not write %s", args.back().c_str());
         return false;
     }
     return true;

@@ -1,354 +1,81 @@
 #include "platform/video/VideoDecoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/imgutils.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
-
-#include <algorithm>
-#include <cmath>
+#include "platform/video/VideoModule.h"
 
 namespace eng {
 namespace {
 
-// Pictures decoded ahead of the one shown: enough to ride out a slow frame, small enough for 720p.
-constexpr size_t kQueuedPictures = 3;
-
-std::string averror(int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
-}
-
-// FFmpeg writes its own diagnostics to stderr; the widget reports failures in one line of its own.
-void quietLibraries()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
-}
-
-struct CodecDeleter {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-using CodecPtr = std::unique_ptr<AVCodecContext, CodecDeleter>;
-
-CodecPtr openCodec(const AVStream* stream)
-{
-    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
-    if (!codec)
-        return nullptr;
-    CodecPtr ctx(avcodec_alloc_context3(codec));
-    if (!ctx || avcodec_parameters_to_context(ctx.get(), stream->codecpar) < 0)
-        return nullptr;
-    // Small pictures decode on the worker alone; large ones share the work with a few more threads.
-    ctx->thread_count = stream->codecpar->width * stream->codecpar->height > 640 * 480 ? 3 : 1;
-    if (avcodec_open2(ctx.get(), codec, nullptr) < 0)
-        return nullptr;
-    return ctx;
-}
+// Room for the longest reason the module gives (a path and an FFmpeg message).
+constexpr size_t kErrorSize = 1024;
 
 } // namespace
 
-struct VideoDecoder::Context {
-    AVFormatContext* format = nullptr;
-    CodecPtr video;
-    CodecPtr audio;
-    SwsContext* scaler = nullptr;
-    SwrContext* resampler = nullptr;
-    AVFrame* frame = nullptr;
-    AVPacket* packet = nullptr;
-    double videoBase = 0, audioBase = 0;    // seconds per time-base tick
-    double videoStart = 0, audioStart = 0;  // stream start times in seconds
-
-    ~Context()
-    {
-        av_packet_free(&packet);
-        av_frame_free(&frame);
-        swr_free(&resampler);
-        sws_freeContext(scaler);
-        avformat_close_input(&format);
-    }
-};
-
-VideoDecoder::VideoDecoder() : ctx_(std::make_unique<Context>()) {}
+VideoDecoder::VideoDecoder(const TobbleVideoApi* api, TobbleVideo* video)
+    : api_(api), video_(video), width_(api->width(video)), height_(api->height(video)),
+      duration_(api->duration(video)), hasAudio_(api->has_audio(video) != 0)
+{
+}
 
 VideoDecoder::~VideoDecoder()
 {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        quit_ = true;
-    }
-    changed_.notify_all();
-    if (worker_.joinable())
-        worker_.join();
+    api_->close(video_);
 }
 
 std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path, const AudioFormat& audio, std::string& error)
 {
-    quietLibraries();
-    std::unique_ptr<VideoDecoder> d(new VideoDecoder());
-    Context& c = *d->ctx_;
-    int rc = avformat_open_input(&c.format, path.c_str(), nullptr, nullptr);
-    if (rc < 0) {
-        error = averror(rc);
+    const TobbleVideoApi* api = VideoModule::api(error);
+    if (!api)
+        return nullptr;
+    char why[kErrorSize] = {};
+    TobbleVideo* video = api->open(path.c_str(), audio.rate, audio.channels, why, sizeof why);
+    if (!video) {
+        error = why;
         return nullptr;
     }
-    if ((rc = avformat_find_stream_info(c.format, nullptr)) < 0) {
-        error = averror(rc);
-        return nullptr;
-    }
-    d->videoStream_ = av_find_best_stream(c.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    if (d->videoStream_ < 0) {
-        error = "no video stream";
-        return nullptr;
-    }
-    const AVStream* vs = c.format->streams[d->videoStream_];
-    c.video = openCodec(vs);
-    if (!c.video || c.video->width <= 0 || c.video->height <= 0 || c.video->pix_fmt == AV_PIX_FMT_NONE) {
-        error = "no decoder for its video";
-        return nullptr;
-    }
-    d->width_ = c.video->width;
-    d->height_ = c.video->height;
-    c.scaler = sws_getContext(d->width_, d->height_, c.video->pix_fmt, d->width_, d->height_, AV_PIX_FMT_RGBA,
-                              SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!c.scaler) {
-        error = "cannot convert its pictures";
-        return nullptr;
-    }
-    c.videoBase = av_q2d(vs->time_base);
-    c.videoStart = vs->start_time == AV_NOPTS_VALUE ? 0 : vs->start_time * c.videoBase;
-
-    d->audio_ = audio;
-    const int as = av_find_best_stream(c.format, AVMEDIA_TYPE_AUDIO, -1, d->videoStream_, nullptr, 0);
-    if (as >= 0 && audio.rate > 0 && audio.channels > 0) {
-        // A file whose sound cannot be decoded still plays its pictures.
-        const AVStream* stream = c.format->streams[as];
-        c.audio = openCodec(stream);
-        if (c.audio) {
-            AVChannelLayout in{}, out{};
-            if (c.audio->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || c.audio->ch_layout.nb_channels == 0)
-                av_channel_layout_default(&in, std::max(1, c.audio->ch_layout.nb_channels));
-            else
-                av_channel_layout_copy(&in, &c.audio->ch_layout);
-            av_channel_layout_default(&out, audio.channels);
-            if (swr_alloc_set_opts2(&c.resampler, &out, AV_SAMPLE_FMT_S16, audio.rate, &in, c.audio->sample_fmt,
-                                    c.audio->sample_rate, 0, nullptr) == 0 &&
-                swr_init(c.resampler) == 0) {
-                d->audioStream_ = as;
-                c.audioBase = av_q2d(stream->time_base);
-                c.audioStart = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time * c.audioBase;
-            }
-            av_channel_layout_uninit(&in);
-            av_channel_layout_uninit(&out);
-        }
-        if (d->audioStream_ < 0)
-            c.audio.reset();
-    }
-    for (unsigned i = 0; i < c.format->nb_streams; ++i)
-        if (int(i) != d->videoStream_ && int(i) != d->audioStream_)
-            c.format->streams[i]->discard = AVDISCARD_ALL;
-
-    if (c.format->duration > 0)
-        d->duration_ = double(c.format->duration) / AV_TIME_BASE;
-    else if (vs->duration > 0)
-        d->duration_ = vs->duration * c.videoBase;
-    c.frame = av_frame_alloc();
-    c.packet = av_packet_alloc();
-    if (!c.frame || !c.packet) {
-        error = "out of memory";
-        return nullptr;
-    }
-    return d;
+    return std::unique_ptr<VideoDecoder>(new VideoDecoder(api, video));
 }
 
 void VideoDecoder::start(double seconds)
 {
-    if (worker_.joinable())
-        return;
-    startAt_ = std::max(0.0, seconds);
-    worker_ = std::thread([this] { run(startAt_); });
-}
-
-void VideoDecoder::run(double seconds)
-{
-    Context& c = *ctx_;
-    if (seconds > 0) {
-        const int64_t target = int64_t(seconds * AV_TIME_BASE);
-        if (avformat_seek_file(c.format, -1, INT64_MIN, target, target, AVSEEK_FLAG_BACKWARD) >= 0) {
-            avcodec_flush_buffers(c.video.get());
-            if (c.audio)
-                avcodec_flush_buffers(c.audio.get());
-        }
-    }
-    // Receives every frame `codec` has ready; false when the game asked the worker to quit.
-    const auto drain = [&](AVCodecContext* codec, bool video) {
-        for (;;) {
-            const int rc = avcodec_receive_frame(codec, c.frame);
-            if (rc < 0)
-                return true;  // needs more input, or ended
-            const int64_t ts = c.frame->best_effort_timestamp;
-            bool keep = true;
-            if (video)
-                keep = pushPicture(ts == AV_NOPTS_VALUE ? 0 : ts * c.videoBase - c.videoStart);
-            else
-                pushAudio(ts == AV_NOPTS_VALUE ? 0 : ts * c.audioBase - c.audioStart);
-            av_frame_unref(c.frame);
-            if (!keep)
-                return false;
-        }
-    };
-    std::string error;
-    for (;;) {
-        const int rc = av_read_frame(c.format, c.packet);
-        if (rc < 0) {
-            if (rc != AVERROR_EOF)
-                error = averror(rc);
-            break;
-        }
-        bool keep = true;
-        if (c.packet->stream_index == videoStream_) {
-            if (avcodec_send_packet(c.video.get(), c.packet) >= 0)
-                keep = drain(c.video.get(), true);
-        } else if (c.packet->stream_index == audioStream_) {
-            if (avcodec_send_packet(c.audio.get(), c.packet) >= 0)
-                keep = drain(c.audio.get(), false);
-        }
-        av_packet_unref(c.packet);
-        if (!keep)
-            return;
-    }
-    // The decoders hold the last frames back until they are told the input has ended.
-    avcodec_send_packet(c.video.get(), nullptr);
-    if (!drain(c.video.get(), true))
-        return;
-    if (c.audio) {
-        avcodec_send_packet(c.audio.get(), nullptr);
-        drain(c.audio.get(), false);
-    }
-    finish(error);
-}
-
-bool VideoDecoder::pushPicture(double time)
-{
-    Context& c = *ctx_;
-    Frame picture;
-    picture.time = time;
-    {
-        // A picture the game is done with lends its buffer: a fresh one costs page faults at 720p.
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (!spare_.empty()) {
-            picture.rgba = std::move(spare_.back());
-            spare_.pop_back();
-        }
-    }
-    picture.rgba.resize(size_t(width_) * height_ * 4);
-    uint8_t* planes[4] = {picture.rgba.data(), nullptr, nullptr, nullptr};
-    int strides[4] = {width_ * 4, 0, 0, 0};
-    if (c.frame->width != width_ || c.frame->height != height_ ||
-        sws_scale(c.scaler, c.frame->data, c.frame->linesize, 0, height_, planes, strides) != height_)
-        return true;  // a picture of another size mid-stream is skipped rather than drawn wrong
-    std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [&] { return quit_ || queue_.size() < kQueuedPictures; });
-    if (quit_)
-        return false;
-    queue_.push_back(std::move(picture));
-    ++pictures_;
-    lock.unlock();
-    changed_.notify_all();
-    return true;
-}
-
-void VideoDecoder::pushAudio(double time)
-{
-    Context& c = *ctx_;
-    const int capacity = swr_get_out_samples(c.resampler, c.frame->nb_samples);
-    if (capacity <= 0)
-        return;
-    std::vector<int16_t> samples(size_t(capacity) * audio_.channels);
-    uint8_t* out[1] = {reinterpret_cast<uint8_t*>(samples.data())};
-    const int made = swr_convert(c.resampler, out, capacity, const_cast<const uint8_t**>(c.frame->extended_data),
-                                 c.frame->nb_samples);
-    if (made <= 0)
-        return;
-    // After a seek, the sound before the start point is dropped so that it lines up with the pictures.
-    size_t skip = 0;
-    if (time < startAt_)
-        skip = std::min(size_t(made), size_t(std::llround((startAt_ - time) * audio_.rate)));
-    std::lock_guard<std::mutex> lock(audioMutex_);
-    audioBuffer_.insert(audioBuffer_.end(), samples.begin() + ptrdiff_t(skip * audio_.channels),
-                        samples.begin() + ptrdiff_t(size_t(made) * audio_.channels));
-}
-
-void VideoDecoder::finish(const std::string& error)
-{
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        finished_ = true;
-        if (pictures_ == 0)
-            failure_ = error.empty() ? "no picture could be decoded" : error;
-    }
-    changed_.notify_all();
+    api_->start(video_, seconds);
 }
 
 const VideoDecoder::Frame* VideoDecoder::frameAt(double seconds, std::chrono::milliseconds maxWait)
 {
-    std::unique_lock<std::mutex> lock(mutex_);
-    const auto deadline = std::chrono::steady_clock::now() + maxWait;
-    bool moved = false;
-    for (;;) {
-        while (!queue_.empty() && (queue_.front().time <= seconds || current_.time < 0)) {
-            // The first picture shows from the start even when its time is a little after it.
-            if (spare_.size() < kQueuedPictures && !current_.rgba.empty())
-                spare_.push_back(std::move(current_.rgba));
-            current_ = std::move(queue_.front());
-            queue_.pop_front();
-            moved = true;
-        }
-        if (!queue_.empty() || finished_)
-            break;
-        if (moved)
-            changed_.notify_all();
-        if (changed_.wait_until(lock, deadline) == std::cv_status::timeout)
-            break;
-    }
-    lock.unlock();
-    if (moved)
-        changed_.notify_all();
-    return moved ? &current_ : nullptr;
+    double time = 0;
+    const uint8_t* rgba = api_->frame_at(video_, seconds, int64_t(maxWait.count()), &time);
+    if (!rgba)
+        return nullptr;
+    current_.time = time;
+    current_.rgba = std::span<const uint8_t>(rgba, size_t(width_) * size_t(height_) * 4);
+    return &current_;
 }
 
 size_t VideoDecoder::readAudio(int16_t* out, size_t frames)
 {
-    std::lock_guard<std::mutex> lock(audioMutex_);
-    const size_t channels = size_t(audio_.channels);
-    const size_t n = std::min(frames, audioBuffer_.size() / channels);
-    std::copy_n(audioBuffer_.begin(), n * channels, out);
-    audioBuffer_.erase(audioBuffer_.begin(), audioBuffer_.begin() + ptrdiff_t(n * channels));
-    return n;
+    return api_->read_audio(video_, out, frames);
 }
 
 size_t VideoDecoder::audioAvailable() const
 {
-    std::lock_guard<std::mutex> lock(audioMutex_);
-    return audioBuffer_.size() / size_t(audio_.channels);
+    return api_->audio_available(video_);
+}
+
+size_t VideoDecoder::audioCapacity() const
+{
+    return api_->audio_capacity(video_);
 }
 
 bool VideoDecoder::finished() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return finished_;
+    return api_->finished(video_) != 0;
 }
 
 std::string VideoDecoder::failure() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return failure_;
+    char why[kErrorSize] = {};
+    api_->failure(video_, why, sizeof why);
+    return why;
 }
 
 } // namespace eng

@@ -10,8 +10,10 @@
 #include "platform/skeleton/SkeletonJson.h"
 #include "platform/store/StoreValue.h"
 #include "platform/store/UserDefault.h"
+#include "platform/video/VideoDecoder.h"
 
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -158,9 +160,32 @@ void store(const std::uint8_t* data, std::size_t size)
     ::unlink(path.c_str());
 }
 
+// A downloaded video as the widget reads it: opened from a file, a few pictures asked for along its length
+// and its sound drained, then closed with the worker still running.
+void video(const std::uint8_t* data, std::size_t size)
+{
+    quiet();
+    static const std::string path = "/tmp/tobble-fuzz-video-" + std::to_string(::getpid());
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    std::string why;
+    if (auto decoder = eng::VideoDecoder::open(path, eng::VideoDecoder::AudioFormat{44100, 2}, why)) {
+        decoder->duration();
+        decoder->start(0);
+        std::vector<std::int16_t> sound(2048 * 2);
+        for (int step = 0; step < 6 && !decoder->finished(); ++step) {
+            decoder->frameAt(step * 0.25, std::chrono::milliseconds(100));
+            decoder->readAudio(sound.data(), 2048);
+        }
+        decoder->failure();
+    }
+    ::unlink(path.c_str());
+}
+
 const Target kTargets[] = {
     {"plist", plist}, {"particles", particles}, {"skeleton_json", skeletonJson},
     {"atlas", atlas}, {"script", script},       {"store", store},
+    {"video", video},
 };
 
 } // namespace

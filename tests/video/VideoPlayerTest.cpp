@@ -11,15 +11,21 @@
 #include "platform/testing/TestClip.h"
 #include "platform/video/VideoAudioOut.h"
 #include "platform/video/VideoDecoder.h"
+#include "platform/video/VideoModule.h"
 #include "platform/video/VideoPlayer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <functional>
 #include <iterator>
 #include <thread>
+#include <vector>
 #include <utility>
 
 #include <unistd.h>
@@ -99,6 +105,29 @@ protected:
     VideoPlayer* video_ = nullptr;
     std::vector<std::string> events_;
 };
+
+// Whether a library whose file name contains `name` is mapped into this process.
+bool mapped(const std::string& name)
+{
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find(name) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST_F(VideoPlayerTest, FfmpegIsMappedOnlyOnceAVideoOpens)
+{
+    // The first test of the program, so that nothing has opened a video before it.
+    if (mapped("tobble-video.so"))
+        GTEST_SKIP() << "a video was opened earlier in this process";
+    EXPECT_FALSE(mapped("libavcodec")) << "a running game that has played no video maps no FFmpeg";
+    video_->setFileName(file("a.3gp"));
+    video_->play();
+    EXPECT_EQ(takeEvents(), std::vector<std::string>{"PLAYING"});
+    EXPECT_TRUE(mapped("tobble-video.so"));
+    EXPECT_TRUE(mapped("libavcodec"));
+}
 
 TEST_F(VideoPlayerTest, CallsChangeStateAndSendEventsOnlyWhenTheyChangeSomething)
 {
@@ -307,6 +336,176 @@ TEST_F(VideoPlayerTest, ThePacksRhymeClipsArePlayableAtTheirRhymesLengths)
         EXPECT_TRUE(clip->hasAudio());
         EXPECT_NEAR(clip->duration(), c.seconds, 0.1);
     }
+}
+
+// One 64 x 64 picture over `soundSeconds` of tone: sound that runs far past the pictures.
+bool writeLongSoundClip(const std::string& path, double soundSeconds)
+{
+    return eng::runFfmpeg({"-f", "lavfi", "-i", "color=s=64x64:d=0.04:r=25", "-f", "lavfi", "-i",
+                           "sine=frequency=440:sample_rate=8000:duration=" + std::to_string(soundSeconds),
+                           "-c:v", "mpeg4", "-c:a", "aac", "-ac", "1", "-b:a", "8k", "-f", "mp4", path});
+}
+
+TEST_F(VideoPlayerTest, SoundIsDecodedOnlyAFewSecondsAheadOfWhatHasBeenRead)
+{
+    const std::string path = harness_->dataDir() + "long-sound.mp4";
+    ASSERT_TRUE(writeLongSoundClip(path, 10));
+    std::string error;
+    auto decoder = eng::VideoDecoder::open(path, eng::VideoDecoder::AudioFormat{44100, 2}, error);
+    ASSERT_NE(decoder, nullptr) << error;
+    ASSERT_TRUE(decoder->hasAudio());
+    const size_t bound = decoder->audioCapacity();
+    EXPECT_LE(bound, 3u * 44100) << "a few seconds";
+    // One decoded frame of the file's sound may go past the bound.
+    const size_t slack = 44100 / 4;
+    decoder->start(0);
+    ASSERT_NE(decoder->frameAt(0, std::chrono::milliseconds(10000)), nullptr);
+
+    // Nobody reads: the worker decodes up to the bound and waits there.
+    for (int i = 0; i < 500 && decoder->audioAvailable() < bound && !decoder->finished(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_LE(decoder->audioAvailable(), bound + slack);
+    EXPECT_FALSE(decoder->finished()) << "the worker waits for its sound to be read";
+    EXPECT_EQ(decoder->frameAt(5, std::chrono::milliseconds(10000)), nullptr)
+        << "a worker waiting for its sound ends the wait for a picture at once";
+
+    // Read as a device would: all of the sound arrives, never more than the bound ahead.
+    std::vector<int16_t> chunk(4096 * 2);
+    size_t read = 0, most = 0;
+    for (int idle = 0; idle < 1000 && !(decoder->finished() && decoder->audioAvailable() == 0);) {
+        most = std::max(most, decoder->audioAvailable());
+        const size_t got = decoder->readAudio(chunk.data(), 4096);
+        read += got;
+        if (got == 0) {
+            ++idle;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    EXPECT_LE(most, bound + slack);
+    EXPECT_NEAR(double(read) / 44100, 10.0, 0.2) << "the whole tone";
+}
+
+TEST_F(VideoPlayerTest, AFileWhoseSoundOutlastsItsPicturesPlaysToTheEndOfItsSound)
+{
+    const std::string path = harness_->dataDir() + "long-sound.mp4";
+    ASSERT_TRUE(writeLongSoundClip(path, 4));
+    video_->setFileName(path);
+    video_->play();
+    takeEvents();
+    float loudest = 0;
+    for (int frame = 0; frame < 239; ++frame) {
+        harness_->step(1);
+        loudest = std::max(loudest, video_->getAudioLevel());
+    }
+    EXPECT_TRUE(video_->isPlaying());
+    EXPECT_EQ(picture().size(), 64u * 64u * 4u) << "the one picture stays";
+    EXPECT_GT(loudest, 0.1f) << "the tone is heard";
+    harness_->step(2);
+    EXPECT_EQ(takeEvents(), std::vector<std::string>{"COMPLETED"});
+}
+
+// The AVI of a 64 x 64 picture over 16-bit PCM, its sound's header patched to `rate` and `channels`.
+bool writePcmClip(const std::string& path, uint32_t rate, uint16_t channels)
+{
+    if (!eng::runFfmpeg({"-f", "lavfi", "-i", "color=s=64x64:d=0.04:r=25", "-f", "lavfi", "-i",
+                         "sine=frequency=440:sample_rate=8000:duration=1", "-c:v", "mpeg4", "-c:a", "pcm_s16le",
+                         "-f", "avi", path}))
+        return false;
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // The sound stream's format chunk: "strf", its size, then format tag, channels and rate.
+    const size_t format = bytes.find("strf", bytes.find("auds"));
+    if (format == std::string::npos)
+        return false;
+    const char patch[6] = {char(channels), char(channels >> 8), char(rate), char(rate >> 8), char(rate >> 16),
+                           char(rate >> 24)};
+    file.seekp(std::streamoff(format + 10));
+    file.write(patch, sizeof patch);
+    return bool(file);
+}
+
+TEST_F(VideoPlayerTest, SoundTheMixerCannotUseIsLeftOutAndThePicturesPlay)
+{
+    struct Case {
+        const char* what;
+        uint32_t rate;
+        uint16_t channels;
+        bool sound;
+    };
+    const Case kCases[] = {
+        {"8 kHz mono plays", 8000, 1, true},
+        {"192 kHz 8 channels plays", 192000, 8, true},
+        {"520 MHz is refused", 520000000, 1, false},
+        {"100 Hz is refused", 100, 1, false},
+        {"16 channels are refused", 8000, 16, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = harness_->dataDir() + "pcm.avi";
+        ASSERT_TRUE(writePcmClip(path, c.rate, c.channels));
+        std::string error;
+        auto decoder = eng::VideoDecoder::open(path, eng::VideoDecoder::AudioFormat{44100, 2}, error);
+        ASSERT_NE(decoder, nullptr) << error;
+        EXPECT_EQ(decoder->hasAudio(), c.sound);
+        decoder->start(0);
+        const eng::VideoDecoder::Frame* first = decoder->frameAt(0, std::chrono::milliseconds(10000));
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->rgba.size(), 64u * 64u * 4u);
+    }
+}
+
+TEST_F(VideoPlayerTest, PicturesLargerThan1920By1080AreRefused)
+{
+    struct Case {
+        const char* what;
+        int width, height;
+        bool plays;
+    };
+    const Case kCases[] = {
+        {"1920 x 1080 plays", 1920, 1080, true},
+        {"1080 x 1920 plays", 1080, 1920, true},
+        {"1922 x 1080 is refused", 1922, 1080, false},
+        {"1920 x 1082 is refused", 1920, 1082, false},
+        {"1082 x 1920 is refused", 1082, 1920, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = harness_->dataDir() + std::to_string(c.width) + "x" + std::to_string(c.height) + ".mp4";
+        ASSERT_TRUE(eng::runFfmpeg({"-f", "lavfi", "-i",
+                                    "color=s=" + std::to_string(c.width) + "x" + std::to_string(c.height) + ":d=0.04",
+                                    "-c:v", "mpeg4", "-f", "mp4", path}));
+        harness_->clearRecords();
+        video_->setFileName(path);
+        video_->play();
+        harness_->step(1);
+        if (c.plays) {
+            EXPECT_EQ(takeEvents(), std::vector<std::string>{"PLAYING"});
+            EXPECT_NE(video_->getFrameTexture(), nullptr);
+            video_->stop();
+        } else {
+            EXPECT_EQ(takeEvents(), std::vector<std::string>{"ERROR"});
+            EXPECT_EQ(harness_->logCount("VideoPlayer: cannot play \"" + path + "\": its pictures"), 1);
+        }
+        takeEvents();
+    }
+}
+
+TEST_F(VideoPlayerTest, AVideoModuleThatCannotBeLoadedGivesOneErrorAndALogLine)
+{
+    const std::string path = file("a.3gp");
+    eng::VideoModule::setPathForTesting(harness_->dataDir() + "missing/tobble-video.so");
+    video_->setFileName(path);
+    EXPECT_DOUBLE_EQ(video_->getPlaybackLength(), 0);
+    video_->play();
+    EXPECT_EQ(takeEvents(), std::vector<std::string>{"ERROR"});
+    EXPECT_EQ(harness_->logCount("VideoPlayer: cannot play \"" + path + "\": cannot load the video module"), 1);
+    harness_->step(5);
+    EXPECT_EQ(video_->getFrameTexture(), nullptr);
+
+    eng::VideoModule::setPathForTesting("");
+    video_->play();
+    EXPECT_EQ(takeEvents(), std::vector<std::string>{"PLAYING"}) << "found again in its usual place";
 }
 
 TEST_F(VideoPlayerTest, PauseHoldsThePositionAndThePictureAndResumeGoesOn)
