@@ -221,7 +221,7 @@ bool SpriteFloodFill::checkPixel(uint32_t color, uint32_t seed) const
     return ((color ^ seed) & kRgbMask) == 0;
 }
 
-void SpriteFloodFill::paint(std::size_t from, std::size_t count)
+inline void SpriteFloodFill::paint(std::size_t from, std::size_t count)
 {
     uint32_t* const working = pixelColors + from;
     if (eraseMode)
@@ -230,7 +230,15 @@ void SpriteFloodFill::paint(std::size_t from, std::size_t count)
     else
         std::fill_n(working, count, paintColor);
     // Each plane is written as one run, the shown copy from the working span just written: pixel by pixel,
-    // a store through the shown bytes could change any member for all the compiler knows.
+    // a store through the shown bytes could change any member for all the compiler knows. A span of a few
+    // pixels (a comb's teeth) is cheaper written in place than through two library calls.
+    if (count <= 4) {
+        for (std::size_t i = 0; i < count; ++i) {
+            store(shown, from + i, working[i]);
+            visited[from + i] = 1;
+        }
+        return;
+    }
     std::memcpy(shown + from * 4, working, count * sizeof(uint32_t));
     std::memset(visited + from, 1, count);
 }
