@@ -3,9 +3,10 @@
 // figure that counts; the plain fill is the limit aimed at), a refused fill, a clear, and a page change
 // with the pack's page and picture. Headless GL (llvmpipe) draws the pages.
 //
-// "Plain" is a row-major RGBA8 buffer, a 4-connected exact-RGB span fill with its own span stack, no visited
-// flags and no upload.
+// "Plain" is a row-major RGBA8 buffer read and written as whole 32-bit pixels, a 4-connected exact-RGB span
+// fill with its own span stack, no visited flags and no upload.
 #include "minigames/SpriteFloodFill.h"
+#include "minigames/Texture2DMutable.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/RefPtr.h"
 #include "platform/engine/Director.h"
@@ -19,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -42,46 +44,61 @@ double millisSince(Clock::time_point start)
 
 // --- the plain fill ---
 
-struct PlainSpan {
-    int x0, x1, y;
-};
+// A span x0 to x1 on row y, 16 bits each (a page is at most 1250 pixels wide), in one word: a push and the
+// pop that often follows it are one store and one load, which the processor forwards.
+using PlainSpan = uint64_t;
 
-uint32_t rgbOf(const uint8_t* p)
+PlainSpan spanOf(int x0, int x1, int y)
 {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
+    return uint64_t(x0) | uint64_t(x1) << 16 | uint64_t(y) << 32;
 }
 
-// Fills the 4-connected area of (x, y)'s exact RGB with `rgba`; `stack` must hold w × h spans.
-void plainFill(std::vector<uint8_t>& px, int w, int h, int x, int y, const uint8_t rgba[4], std::vector<PlainSpan>& stack)
+// A pixel as one 32-bit word whose bytes in memory are red, green, blue, alpha.
+uint32_t wordOf(uint8_t r, uint8_t g, uint8_t b, uint8_t a)
 {
-    uint8_t* base = px.data();
-    const uint32_t seed = rgbOf(base + (std::size_t(y) * w + x) * 4);
-    if (seed == rgbOf(rgba))
+    const uint8_t bytes[4] = {r, g, b, a};
+    uint32_t word;
+    std::memcpy(&word, bytes, 4);
+    return word;
+}
+
+// Only red, green and blue decide an area.
+const uint32_t kPlainRgb = wordOf(255, 255, 255, 0);
+
+// Fills the 4-connected area of (x, y)'s exact RGB with `rgba`; `stack` must hold w × h spans.
+void plainFill(std::vector<uint32_t>& px, int w, int h, int x, int y, uint32_t rgba, std::vector<PlainSpan>& stack)
+{
+    uint32_t* base = px.data();
+    const uint32_t seed = base[std::size_t(y) * w + x] & kPlainRgb;
+    if (seed == (rgba & kPlainRgb))
         return;
-    auto at = [&](int cx, int cy) { return base + (std::size_t(cy) * w + cx) * 4; };
+    auto matches = [&](int cx, int cy) { return (base[std::size_t(cy) * w + cx] & kPlainRgb) == seed; };
     std::size_t top = 0;
     // Fills the run through (cx, cy) and pushes it.
     auto span = [&](int cx, int cy) {
         int l = cx, r = cx;
-        while (l > 0 && rgbOf(at(l - 1, cy)) == seed)
+        while (l > 0 && matches(l - 1, cy))
             --l;
-        while (r + 1 < w && rgbOf(at(r + 1, cy)) == seed)
+        while (r + 1 < w && matches(r + 1, cy))
             ++r;
-        for (int i = l; i <= r; ++i)
-            std::memcpy(at(i, cy), rgba, 4);
-        stack[top++] = PlainSpan{l, r, cy};
+        std::fill(base + std::size_t(cy) * w + l, base + std::size_t(cy) * w + r + 1, rgba);
+        stack[top++] = spanOf(l, r, cy);
         return r;
+    };
+    // Fills every run of row cy that touches x0 to x1.
+    auto row = [&](int x0, int x1, int cy) {
+        if (cy < 0 || cy >= h)
+            return;
+        for (int i = x0; i <= x1; ++i)
+            if (matches(i, cy))
+                i = span(i, cy);
     };
     span(x, y);
     while (top > 0) {
         const PlainSpan s = stack[--top];
-        for (int ny : {s.y - 1, s.y + 1}) {
-            if (ny < 0 || ny >= h)
-                continue;
-            for (int i = s.x0; i <= s.x1; ++i)
-                if (rgbOf(at(i, ny)) == seed)
-                    i = span(i, ny);
-        }
+        const int x0 = int(s & 0xFFFF), x1 = int(s >> 16 & 0xFFFF), sy = int(s >> 32);
+        row(x0, x1, sy - 1);
+        row(x0, x1, sy + 1);
     }
 }
 
@@ -132,6 +149,17 @@ eng::RefPtr<SpriteFloodFill> canvasOf(const std::vector<uint8_t>& px)
     return canvas;
 }
 
+// Whether the canvas shows the plain fill's pixels: the figure compares like with like only while it does. The
+// canvas keeps the page's bottom row first, the plain buffer its top row.
+bool samePixels(const uint8_t* shown, const std::vector<uint32_t>& plain)
+{
+    const std::size_t row = std::size_t(kW) * sizeof(uint32_t);
+    for (int y = 0; y < kH; ++y)
+        if (std::memcmp(shown + std::size_t(y) * row, plain.data() + std::size_t(kH - 1 - y) * kW, row) != 0)
+            return false;
+    return true;
+}
+
 // Each iteration fills the same area twice over, by the canvas and by the plain fill, in colours that
 // alternate so every fill repaints the whole area.
 void fillAgainstPlain(benchmark::State& state, bool comb, eng::Vec2 seed)
@@ -143,7 +171,8 @@ void fillAgainstPlain(benchmark::State& state, bool comb, eng::Vec2 seed)
     }
     const std::vector<uint8_t> page = pagePixels(comb);
     eng::RefPtr<SpriteFloodFill> canvas = canvasOf(page);
-    std::vector<uint8_t> plain = page;
+    std::vector<uint32_t> plain(page.size() / 4);
+    std::memcpy(plain.data(), page.data(), page.size());
     std::vector<PlainSpan> stack(std::size_t(kW) * kH);
     const eng::Color4B colors[2] = {{200, 40, 40, 255}, {40, 40, 200, 255}};
     double canvasMs = 0, plainMs = 0;
@@ -154,13 +183,15 @@ void fillAgainstPlain(benchmark::State& state, bool comb, eng::Vec2 seed)
         const auto t0 = Clock::now();
         canvas->fillFromPoint(seed, c);
         canvasMs += millisSince(t0);
-        const uint8_t rgba[4] = {c.r, c.g, c.b, 255};
+        const uint32_t rgba = wordOf(c.r, c.g, c.b, 255);
         const auto t1 = Clock::now();
         plainFill(plain, kW, kH, int(seed.x), int(seed.y), rgba, stack);
         plainMs += millisSince(t1);
         benchmark::DoNotOptimize(plain.data());
         ++n;
     }
+    if (n > 0 && !samePixels(canvas->getDisplayTexture()->getTexData(), plain))
+        state.SkipWithError("the canvas and the plain fill left different pixels");
     state.counters["canvas_ms"] = canvasMs / double(n);
     state.counters["plain_ms"] = plainMs / double(n);
     state.counters["ratio"] = canvasMs / plainMs;

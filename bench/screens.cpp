@@ -19,6 +19,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Sprite.h"
 #include "platform/render/Renderer.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "rooms/DressupView.h"
+#include "rooms/ToiletView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +39,7 @@ using Harness = eng::Harness;
 // opening, up to its first room button.
 const std::string kHouse = benchscript::tourPart("", "# Each room through the hub's buttons");
 
-std::string house(const char* then)
+std::string house(const std::string& then)
 {
     return kHouse + then;
 }
@@ -66,6 +69,19 @@ const Screen kScreens[] = {
      house("tap 595 70.4\nwait 2\ndrag 638 264.8 300 342.4 0.6\nwait 0.3\ndrag 638 264.8 400 462.4 0.6\n"
            "wait 0.3\ndrag 638 264.8 300 582.4 0.6\nwait 0.3\ndrag 638 264.8 470 582.4 0.6\nwait 0.3"),
      nullptr},
+    // Every category stepped once, as the tour dresses the pet.
+    {"dress_up_outfit", house(benchscript::tourPart("# Dress-up room", "# Bath:")),
+     [](Harness& h) {
+         DressupView* room = h.find<DressupView>();
+         return room && room->itemIndex(DressupView::Category::Shoes) > 0;
+     }},
+    // The pet's need plays the toilet scene: a skeleton of its own in the pet's place.
+    {"toilet_scene", house("tap 490 70.4\nwait 2"),
+     [](Harness& h) {
+         ToiletView* room = h.find<ToiletView>();
+         return room && ((room->backView && room->backView->isVisible()) ||
+                         (room->toiletCharacter && room->toiletCharacter->isVisible()));
+     }},
     {"bedroom_dark_particles", house("tap 700 70.4\nwait 2\ntap 720 502.4\nwait 6"), nullptr},
     {"disco_dancing", house("tap 716 662.4\nwait 2.5\ntap 428 80\nwait 0.5"), nullptr},
     {"hub_panel_open", house(""),

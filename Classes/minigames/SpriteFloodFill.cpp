@@ -221,26 +221,41 @@ bool SpriteFloodFill::checkPixel(uint32_t color, uint32_t seed) const
     return ((color ^ seed) & kRgbMask) == 0;
 }
 
-inline void SpriteFloodFill::paint(std::size_t i)
+inline void SpriteFloodFill::paint(std::size_t from, std::size_t count)
 {
-    const uint32_t color = eraseMode ? (cleanColors[i] & kRgbMask) : paintColor;
-    store(shown, i, color);
-    pixelColors[i] = color;
-    visited[i] = 1;
+    uint32_t* const working = pixelColors + from;
+    if (eraseMode)
+        for (std::size_t i = 0; i < count; ++i)
+            working[i] = cleanColors[from + i] & kRgbMask;
+    else
+        std::fill_n(working, count, paintColor);
+    // Each plane is written as one run, the shown copy from the working span just written: pixel by pixel,
+    // a store through the shown bytes could change any member for all the compiler knows. A span of a few
+    // pixels (a comb's teeth) is cheaper written in place than through two library calls.
+    if (count <= 4) {
+        for (std::size_t i = 0; i < count; ++i) {
+            store(shown, from + i, working[i]);
+            visited[from + i] = 1;
+        }
+        return;
+    }
+    std::memcpy(shown + from * 4, working, count * sizeof(uint32_t));
+    std::memset(visited + from, 1, count);
 }
 
 int SpriteFloodFill::linearFillFromX(int x, int y, const eng::Color4B&)
 {
     const std::size_t row = std::size_t(y) * pageWidth;
-    paint(row + x);
-    int left = x - 1;
-    while (left >= 0 && checkPixel(pixelColors[row + left], seedColor) && !visited[row + left])
-        paint(row + left--);
-    int right = x + 1;
-    while (right < pageWidth && checkPixel(pixelColors[row + right], seedColor) && !visited[row + right])
-        paint(row + right++);
-    pushRange(rangeStack, Range{left + 1, right - 1, y});
-    return right - 1;
+    auto joins = [&](int at) { return checkPixel(pixelColors[row + at], seedColor) && !visited[row + at]; };
+    int left = x;
+    while (left > 0 && joins(left - 1))
+        --left;
+    int right = x;
+    while (right + 1 < pageWidth && joins(right + 1))
+        ++right;
+    paint(row + left, std::size_t(right - left) + 1);
+    pushRange(rangeStack, Range{left, right, y});
+    return right;
 }
 
 void SpriteFloodFill::fillNeighbours(int x0, int x1, int y, const eng::Color4B& color)

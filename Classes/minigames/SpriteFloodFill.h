@@ -90,7 +90,8 @@ private:
     // Fills every matching span touching row y between x0 and x1.
     void fillNeighbours(int x0, int x1, int y, const eng::Color4B& color);
     bool checkPixel(uint32_t color, uint32_t seed) const;
-    void paint(std::size_t i);
+    // Paints (or in erase mode restores) `count` pixels from element `from` and marks them visited.
+    void paint(std::size_t from, std::size_t count);
     void drainStack(const eng::Color4B& color);
 
     static bool initStack(RangeStack& stack, std::size_t count);

@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -81,6 +84,41 @@ TEST_F(Pack, EverySoundDecodesAudiblyToItsListedLength) {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_Quit();
+}
+
+// One picture of a clip as 320 × 240 RGB, decoded by the `ffmpeg` program the pack is made with; empty when it
+// cannot be decoded.
+std::vector<uint8_t> clipPicture(const std::string& clip, double seconds) {
+    const std::string command = "ffmpeg -nostdin -v error -ss " + std::to_string(seconds) + " -i '" + clip +
+                                "' -frames:v 1 -f rawvideo -pix_fmt rgb24 -s 320x240 -";
+    std::vector<uint8_t> rgb(320 * 240 * 3);
+    FILE* out = popen(command.c_str(), "r");
+    if (!out) return {};
+    const size_t got = fread(rgb.data(), 1, rgb.size(), out);
+    const bool ok = pclose(out) == 0 && got == rgb.size();
+    return ok ? rgb : std::vector<uint8_t>();
+}
+
+TEST_F(Pack, ClipsShowABoxThatMoves) {
+    // Rows 60 to 195 lie between the title and the running time, so only the box can change them.
+    int clips = 0;
+    for (const auto& [name, entry] : manifest_) {
+        if (entry.kind != "video") continue;
+        SCOPED_TRACE(name);
+        ++clips;
+        const std::vector<uint8_t> first = clipPicture(path(name), 1), second = clipPicture(path(name), 2);
+        ASSERT_FALSE(first.empty() || second.empty()) << "ffmpeg cannot decode the clip";
+        int changed = 0;
+        for (size_t i = 60 * 320 * 3; i < 196 * 320 * 3; i += 3) {
+            int most = 0;
+            for (size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(int(first[i + c]) - int(second[i + c])));
+            // Well above the encoder's noise: a box edge that moved.
+            changed += most > 64;
+        }
+        // The 60 × 40 box leaves one place and covers another: well over one box's area changes.
+        EXPECT_GT(changed, 60 * 40) << "pixels that changed between 1 s and 2 s";
+    }
+    EXPECT_GT(clips, 0) << "no clip in the manifest";
 }
 
 // The animation, slot and bone names the screens use, per skeleton.

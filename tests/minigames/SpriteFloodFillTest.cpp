@@ -175,7 +175,8 @@ TEST_F(PaintTest, PaintRepaintEraseAndClear)
     }
 }
 
-// Random pages against a plain breadth-first fill: the span fill takes exactly the 4-connected area.
+// Random pages against a plain breadth-first fill: the span fill takes exactly the 4-connected area, and the
+// shown page carries the same pixels.
 TEST_F(PaintTest, FillsExactlyTheFourConnectedAreaOfRandomPages)
 {
     std::mt19937 random(7);
@@ -214,10 +215,13 @@ TEST_F(PaintTest, FillsExactlyTheFourConnectedAreaOfRandomPages)
         canvas->change_color(eng::Color4B(9, 99, 199, 255));
         fillAt(canvas, sx, sy);
         for (int y = 0; y < hgt; ++y)
-            for (int x = 0; x < w; ++x)
-                ASSERT_EQ(rgba(canvas->workingColorAt(x, y)) == (Rgba{9, 99, 199, 255}),
-                          bool(reached[std::size_t(y) * w + x]))
-                    << x << "," << y;
+            for (int x = 0; x < w; ++x) {
+                const bool filled = reached[std::size_t(y) * w + x];
+                ASSERT_EQ(rgba(canvas->workingColorAt(x, y)) == (Rgba{9, 99, 199, 255}), filled) << x << "," << y;
+                const bool outline = page[std::size_t(hgt - 1 - y)][std::size_t(x)] == '#';
+                const Rgba shown = filled ? Rgba{9, 99, 199, 255} : outline ? kOutline : kShownPaper;
+                ASSERT_EQ(shownAt(canvas, x, y), shown) << x << "," << y;
+            }
     }
 }
 

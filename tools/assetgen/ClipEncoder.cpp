@@ -26,8 +26,11 @@ bool ClipEncoder::encode(const std::string& outPath, const std::string& title, d
     char length[32];
     std::snprintf(length, sizeof length, "%.3f", seconds);
     const std::string font = "fontfile=" + font_ + ":fontcolor=white:x=(w-text_w)/2";
-    const std::string picture = std::string("color=c=") + colour + ":s=320x240:r=15" +
-        ",drawbox=x='mod(t*60,260)':y='140+30*sin(t*3)':w=60:h=40:color=yellow:t=fill" +
+    // The box is a source of its own laid over the background: overlay's x and y are evaluated each frame with
+    // `t` the time (drawbox has no time: its `t` is the line thickness). It stays between the two texts.
+    const std::string picture = std::string("color=c=") + colour + ":s=320x240:r=15[bg];" +
+        "color=c=yellow:s=60x40:r=15[box];" +
+        "[bg][box]overlay=x='mod(t*60,260)':y='120+30*sin(t*3)'" +
         ",drawtext=" + font + ":fontsize=18:y=24:text='" + plainText(title) + "'" +
         ",drawtext=" + font + ":fontsize=18:y=206:text='%{pts\\:hms}'";
     // Two notes a second from a pentatonic scale, each fading out before the next starts.
