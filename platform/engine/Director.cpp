@@ -197,7 +197,10 @@ void Director::mainLoop(float dt)
     store->endFrame();
     if (sceneLeft_) {
         sceneLeft_ = false;
-        TextureCache::getInstance()->removeUnusedTextures();
+        TextureCache* textures = TextureCache::getInstance();
+        textures->removeUnusedTextures();
+        if (runningScene_)
+            textures->giveBackUndrawnPixels(runningScene_->getTextureRequestsBefore());
     }
 }
 
