@@ -1,5 +1,6 @@
 #include "platform/engine/Director.h"
 
+#include "platform/audio/SimpleAudioEngine.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Log.h"
 #include "platform/engine/ActionManager.h"
@@ -9,6 +10,8 @@
 #include "platform/engine/Scheduler.h"
 #include "platform/store/UserDefault.h"
 #include "platform/render/TextureCache.h"
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <unordered_set>
@@ -201,6 +204,10 @@ void Director::mainLoop(float dt)
         textures->removeUnusedTextures();
         if (runningScene_)
             textures->giveBackUndrawnPixels(runningScene_->getTextureRequestsBefore());
+        SimpleAudioEngine::getInstance()->releaseIdleEffects();
+        // What the left scene freed lies scattered in the heap below the trim threshold the renderer keeps
+        // for its per-draw churn; a scene change is rare enough to hand it back to the system once.
+        malloc_trim(0);
     }
 }
 
