@@ -198,6 +198,13 @@ void Director::mainLoop(float dt)
         drawHandler_(runningScene_.get());
     AutoreleasePool::instance().drain();
     store->endFrame();
+    if (trimHeap_) {
+        // What the left scene freed lies scattered in the heap below the trim threshold the renderer keeps
+        // for its per-draw churn; a scene change is rare enough to hand it back to the system once. A frame
+        // later, so the milliseconds it takes do not add to the new scene's opening frame.
+        trimHeap_ = false;
+        malloc_trim(0);
+    }
     if (sceneLeft_) {
         sceneLeft_ = false;
         TextureCache* textures = TextureCache::getInstance();
@@ -205,9 +212,7 @@ void Director::mainLoop(float dt)
         if (runningScene_)
             textures->giveBackUndrawnPixels(runningScene_->getTextureRequestsBefore());
         SimpleAudioEngine::getInstance()->releaseIdleEffects();
-        // What the left scene freed lies scattered in the heap below the trim threshold the renderer keeps
-        // for its per-draw churn; a scene change is rare enough to hand it back to the system once.
-        malloc_trim(0);
+        trimHeap_ = true;
     }
 }
 
