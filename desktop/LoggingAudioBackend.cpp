@@ -43,6 +43,11 @@ void LoggingAudioBackend::unloadEffect(const std::string& fullPath)
     inner_->unloadEffect(fullPath);
 }
 
+void LoggingAudioBackend::releaseIdleEffects()
+{
+    inner_->releaseIdleEffects();
+}
+
 bool LoggingAudioBackend::playEffect(unsigned id, const std::string& fullPath, bool loop, float pitch, float pan,
                                      float gain)
 {

@@ -24,6 +24,7 @@ public:
 
     bool preloadEffect(const std::string& fullPath) override;
     void unloadEffect(const std::string& fullPath) override;
+    void releaseIdleEffects() override;
     bool playEffect(unsigned id, const std::string& fullPath, bool loop, float pitch, float pan,
                     float gain) override;
     void stopEffect(unsigned id) override;

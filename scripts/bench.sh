@@ -2,6 +2,9 @@
 # Builds Release, runs every benchmark (build-release/bench_*) and the headless tour under /usr/bin/time, and
 # prints one table of the figures and of their ratios to the baselines measured in the same run.
 #     scripts/bench.sh [BENCHMARK_FILTER]      (a Google Benchmark regex, default: all)
+# Memory: the tour's peak beside the floor of the same GL context alone (build-release/gl_floor), their
+# difference as the game's share, and the peak of each scene while it was on top (bench/peak_by_scene.py);
+# the same for a window run of the tour when xvfb-run is installed.
 # TOBBLE_BENCH_LAPS (default 24: half an hour of game time) sets the long-run memory check: the title-to-title
 # part of the tour (75 s) played that many times in one process against once.
 set -euo pipefail
@@ -41,8 +44,50 @@ peak_kb() { # script → peak resident kB
     --data-dir "$out/data" > /dev/null 2>&1
   awk '/Maximum resident/ {print $6}' "$out/time.txt"
 }
+echo "running the GL floor" >&2
+/usr/bin/time -v -o "$out/time.txt" "$build/gl_floor" >&2
+floor_kb=$(awk '/Maximum resident/ {print $6}' "$out/time.txt")
+scene_peaks() { # output file, then tobble's arguments before the tour's
+  local result=$1
+  shift
+  rm -rf "$out/data" "$out/shots"
+  mkdir -p "$out/data" "$out/shots"
+  "$@" --script desktop/tour.txt --screenshots "$out/shots" --data-dir "$out/data" > "$result"
+}
 echo "running the tour" >&2
-tour_kb=$(peak_kb desktop/tour.txt)
+scene_peaks "$out/tour.json" python3 bench/peak_by_scene.py "$build/tobble" --headless
+tour_kb=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["peak_kb"])' "$out/tour.json")
+echo '{}' > "$out/window.json"
+if command -v xvfb-run >/dev/null 2>&1; then
+  # In real time: as long as the tour's game time (over two minutes).
+  echo "running the tour in a window under Xvfb" >&2
+  # A window outlives its script: it is told the tour's length in frames (as desktop/ProgramRunner counts).
+  tour_frames=$(python3 - desktop/tour.txt <<'PY'
+import sys
+frames = 0
+for line in open(sys.argv[1]):
+    words = []
+    for word in line.split():
+        if word.startswith("#"):
+            break
+        words.append(word)
+    if not words:
+        continue
+    seconds = lambda s: int(float(s) * 60 + 0.5)
+    if words[0] == "wait":
+        frames += seconds(words[1])
+    elif words[0] in ("tap", "back"):
+        frames += 2
+    elif words[0] == "drag":
+        frames += max(1, seconds(words[5])) + 2
+    elif words[0] == "accel":
+        frames += max(1, seconds(words[4])) if len(words) > 4 else 1
+print(frames)
+PY
+)
+  scene_peaks "$out/window.json" env -u SDL_VIDEODRIVER xvfb-run -a python3 bench/peak_by_scene.py "$build/tobble" \
+    --frames "$tour_frames" || echo '{}' > "$out/window.json"
+fi
 start=$(grep -n '^# Care rooms I' desktop/tour.txt | cut -d: -f1)
 head -n $((start - 1)) desktop/tour.txt > "$out/once.txt"
 tail -n +"$start" desktop/tour.txt > "$out/lap.txt"
@@ -52,10 +97,11 @@ for _ in $(seq "$laps"); do cat "$out/lap.txt" >> "$out/long.txt"; done
 once_kb=$(peak_kb "$out/once.txt")
 long_kb=$(peak_kb "$out/long.txt")
 
-python3 - "$out" "$tour_kb" "$once_kb" "$long_kb" "$laps" <<'PY'
+python3 - "$out" "$tour_kb" "$once_kb" "$long_kb" "$laps" "$floor_kb" <<'PY'
 import glob, json, os, sys
 
 out, tour_kb, once_kb, long_kb, laps = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]), sys.argv[5]
+floor_kb = int(sys.argv[6])
 FRAME_MS = 1000 / 60
 rows = []  # (benchmark, figure, ratio, what the ratio is against)
 
@@ -118,6 +164,23 @@ if tour:
         if k.startswith("worst_ms_"):
             rows.append((f"tour worst frame in {k[9:]}", f"{v:.1f} ms", f"{v / 33:.2f}", "of 33 ms"))
 rows.append(("tour peak memory", f"{tour_kb / 1024:.0f} MB", f"{tour_kb / 1024 / 150:.2f}", "of 150 MB"))
+rows.append(("GL floor peak memory", f"{floor_kb / 1024:.1f} MB", "",
+             "the same EGL context alone, one textured quad drawn and read back"))
+
+def memory_rows(what, run):
+    if not run.get("peak_kb"):
+        return
+    peak = run["peak_kb"]
+    if what != "tour":
+        rows.append((f"{what} peak memory", f"{peak / 1024:.0f} MB", "", ""))
+    rows.append((f"{what} game share", f"{(peak - floor_kb) / 1024:.1f} MB", f"{(peak - floor_kb) / 1024 / 60:.2f}",
+                 "peak minus the GL floor, of 60 MB"))
+    for scene, kb in run.get("scenes", []):
+        rows.append((f"{what} peak in {scene}", f"{kb / 1024:.0f} MB (share {(kb - floor_kb) / 1024:.1f} MB)", "",
+                     "largest resident size while on top"))
+
+memory_rows("tour", json.load(open(os.path.join(out, "tour.json"))))
+memory_rows("window tour", json.load(open(os.path.join(out, "window.json"))))
 rows.append((f"long run: {laps} laps", f"{long_kb / 1024:.0f} MB vs one lap {once_kb / 1024:.0f} MB",
              f"{long_kb / once_kb:.2f}", "peak / one lap's peak (flat: about 1)"))
 

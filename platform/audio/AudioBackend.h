@@ -20,6 +20,9 @@ public:
     virtual bool preloadEffect(const std::string& fullPath) = 0;
     // Stops the voices of `fullPath` and drops it from the cache.
     virtual void unloadEffect(const std::string& fullPath) = 0;
+    // Drops from the cache every effect no voice is sounding (a paused voice counts as sounding); a later
+    // play decodes it again.
+    virtual void releaseIdleEffects() = 0;
     // Starts voice `id` (fresh, non-zero) on `fullPath`; pitch 1 normal, pan -1..1, gain 0..1 (before the
     // effects volume). False when it cannot be played (undecodable, no voice free).
     virtual bool playEffect(unsigned id, const std::string& fullPath, bool loop, float pitch, float pan,

@@ -103,6 +103,16 @@ void MixerAudioBackend::unloadEffect(const std::string& fullPath)
     chunks_.erase(fullPath);
 }
 
+void MixerAudioBackend::releaseIdleEffects()
+{
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        bool sounding = false;
+        for (size_t ch = 0; ch < channels_.size() && !sounding; ++ch)
+            sounding = channels_[ch].id != 0 && channels_[ch].file == it->first && Mix_Playing(int(ch));
+        it = sounding ? std::next(it) : chunks_.erase(it);
+    }
+}
+
 bool MixerAudioBackend::playEffect(unsigned id, const std::string& fullPath, bool loop, float, float pan, float gain)
 {
     Mix_Chunk* chunk = load(fullPath);

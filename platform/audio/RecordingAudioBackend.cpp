@@ -49,6 +49,9 @@ void RecordingAudioBackend::unloadEffect(const std::string& fullPath)
     std::erase_if(voices_, [&](const Voice& v) { return v.file == fullPath; });
 }
 
+// Nothing is decoded here: the lengths it keeps are a few numbers.
+void RecordingAudioBackend::releaseIdleEffects() {}
+
 bool RecordingAudioBackend::playEffect(unsigned id, const std::string& fullPath, bool loop, float pitch, float pan,
                                        float gain)
 {

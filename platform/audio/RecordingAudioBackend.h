@@ -42,6 +42,7 @@ public:
     // --- AudioBackend ---
     bool preloadEffect(const std::string& fullPath) override;
     void unloadEffect(const std::string& fullPath) override;
+    void releaseIdleEffects() override;
     bool playEffect(unsigned id, const std::string& fullPath, bool loop, float pitch, float pan, float gain) override;
     void stopEffect(unsigned id) override;
     void pauseEffect(unsigned id) override;

@@ -100,6 +100,11 @@ void SimpleAudioEngine::unloadEffect(const std::string& file)
         backend_->unloadEffect(path);
 }
 
+void SimpleAudioEngine::releaseIdleEffects()
+{
+    backend_->releaseIdleEffects();
+}
+
 void SimpleAudioEngine::playBackgroundMusic(const std::string& file, bool loop)
 {
     const std::string path = resolve(file, "music");

@@ -53,6 +53,8 @@ public:
     void preloadEffect(const std::string& file);
     // Stops the voices of `file` and drops its decoded data.
     void unloadEffect(const std::string& file);
+    // Drops the decoded data of every effect not sounding now; the engine calls it when a scene is left.
+    void releaseIdleEffects();
 
     // --- background music ---
 

@@ -5,6 +5,7 @@
 #include "platform/engine/AnimationFrame.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
+#include "platform/render/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,34 @@
 namespace eng {
 
 Animate::Animate() = default;
-Animate::~Animate() = default;
+
+Animate::~Animate()
+{
+    unwantAll();
+}
+
+void Animate::wantFrom(std::size_t first)
+{
+    std::vector<RefPtr<Texture2D>> next;
+    const auto& frames = animation_->getFrames();
+    for (std::size_t k = 0; k <= kFramesAhead && k < frames.size(); ++k) {
+        SpriteFrame* frame = frames[(first + k) % frames.size()]->getSpriteFrame();
+        if (Texture2D* texture = frame ? frame->getTexture() : nullptr) {
+            texture->wantPixels();
+            next.emplace_back(texture);
+        }
+    }
+    // Wished for anew before the old wishes go, so a picture in both windows is never given back between.
+    unwantAll();
+    wanted_ = std::move(next);
+}
+
+void Animate::unwantAll()
+{
+    for (const RefPtr<Texture2D>& texture : wanted_)
+        texture->unwantPixels();
+    wanted_.clear();
+}
 
 Animate* Animate::create(Animation* animation)
 {
@@ -42,6 +70,8 @@ void Animate::startWithTarget(Node* target)
     nextFrame_ = 0;
     currentFrame_ = -1;
     executedLoops_ = 0;
+    if (sprite)
+        wantFrom(0);
 }
 
 void Animate::update(float t)
@@ -58,12 +88,15 @@ void Animate::update(float t)
     }
     auto* sprite = dynamic_cast<Sprite*>(getTarget());
     const auto& frames = animation_->getFrames();
+    const int before = currentFrame_;
     for (std::size_t i = nextFrame_; i < frames.size() && splitTimes_[i] <= t; ++i) {
         if (sprite)
             sprite->setSpriteFrame(frames[i]->getSpriteFrame());
         currentFrame_ = static_cast<int>(i);
         nextFrame_ = i + 1;
     }
+    if (sprite && currentFrame_ != before && currentFrame_ >= 0)
+        wantFrom(std::size_t(currentFrame_));
 }
 
 void Animate::stop()

@@ -3,8 +3,9 @@
 #include "platform/base/Create.h"
 #include "platform/base/Log.h"
 #include "platform/engine/AnimationFrame.h"
-#include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
+#include "platform/files/FileUtils.h"
+#include "platform/render/TextureCache.h"
 
 #include <algorithm>
 
@@ -69,13 +70,17 @@ void Animation::addSpriteFrame(SpriteFrame* frame)
 
 void Animation::addSpriteFrameWithFile(const std::string& filename)
 {
-    // Sprite::create does the lookup and logs a missing file; its frame covers the whole image.
-    Sprite* sprite = Sprite::create(filename);
-    if (!sprite || !sprite->getSpriteFrame()) {
+    // Found like Sprite::create finds it, but decoded only while an Animate is about to show it: a long loop
+    // would otherwise hold every one of its pictures decoded while one shows at a time.
+    const std::string full = filename.empty() ? std::string() : FileUtils::getInstance()->fullPathForFilename(filename);
+    Texture2D* texture = full.empty() ? nullptr : TextureCache::getInstance()->addImageOnDemand(full);
+    SpriteFrame* frame = texture ? SpriteFrame::createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()))
+                                 : nullptr;
+    if (!frame) {
         log("Animation::addSpriteFrameWithFile: no frame added for \"%s\"", filename.c_str());
         return;
     }
-    addSpriteFrame(sprite->getSpriteFrame());
+    addSpriteFrame(frame);
 }
 
 Animation* Animation::clone() const

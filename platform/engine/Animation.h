@@ -31,7 +31,8 @@ public:
     // Appends `frame` (retained) lasting one unit; null is ignored.
     void addSpriteFrame(SpriteFrame* frame);
     // Appends a frame of the whole image `filename` (found like Sprite::create finds it) lasting one unit;
-    // logs and adds nothing when the image cannot be loaded.
+    // logs and adds nothing when the image cannot be loaded. A PNG not cached yet is decoded only while an
+    // Animate is about to show it (TextureCache::addImageOnDemand).
     void addSpriteFrameWithFile(const std::string& filename);
 
     // The frames in play order.

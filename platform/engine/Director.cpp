@@ -1,5 +1,6 @@
 #include "platform/engine/Director.h"
 
+#include "platform/audio/SimpleAudioEngine.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Log.h"
 #include "platform/engine/ActionManager.h"
@@ -9,6 +10,8 @@
 #include "platform/engine/Scheduler.h"
 #include "platform/store/UserDefault.h"
 #include "platform/render/TextureCache.h"
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <unordered_set>
@@ -195,9 +198,21 @@ void Director::mainLoop(float dt)
         drawHandler_(runningScene_.get());
     AutoreleasePool::instance().drain();
     store->endFrame();
+    if (trimHeap_) {
+        // What the left scene freed lies scattered in the heap below the trim threshold the renderer keeps
+        // for its per-draw churn; a scene change is rare enough to hand it back to the system once. A frame
+        // later, so the milliseconds it takes do not add to the new scene's opening frame.
+        trimHeap_ = false;
+        malloc_trim(0);
+    }
     if (sceneLeft_) {
         sceneLeft_ = false;
-        TextureCache::getInstance()->removeUnusedTextures();
+        TextureCache* textures = TextureCache::getInstance();
+        textures->removeUnusedTextures();
+        if (runningScene_)
+            textures->giveBackUndrawnPixels(runningScene_->getTextureRequestsBefore());
+        SimpleAudioEngine::getInstance()->releaseIdleEffects();
+        trimHeap_ = true;
     }
 }
 

@@ -148,6 +148,7 @@ private:
     bool animating_ = true;
     bool endRequested_ = false;
     bool sceneLeft_ = false; // a scene was cleaned up this frame: unused textures go after the drain
+    bool trimHeap_ = false;  // a scene left last frame: the heap is trimmed at the end of this one
     double animationInterval_ = 1.0 / 60;
     uint64_t totalFrames_ = 0;
     float deltaTime_ = 0;

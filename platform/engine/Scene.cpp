@@ -1,10 +1,12 @@
 #include "platform/engine/Scene.h"
 
 #include "platform/engine/Director.h"
+#include "platform/render/TextureCache.h"
 
 namespace eng {
 
 Scene::Scene()
+    : textureRequestsBefore_(TextureCache::getInstance()->getRequestCount())
 {
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);

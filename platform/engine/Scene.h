@@ -12,6 +12,12 @@ public:
     // Takes the director's window size; false never in practice.
     bool init() override;
     Scene();
+
+    // The texture cache's request count when the scene was made: pictures asked for later are its own.
+    unsigned getTextureRequestsBefore() const { return textureRequestsBefore_; }
+
+private:
+    unsigned textureRequestsBefore_ = 0;
 };
 
 } // namespace eng

@@ -145,6 +145,7 @@ bool Texture2D::initWithDecode(ImageDecodeQueue::Pending decode, int width, int 
         return false;
     pixels_.clear();
     decode_ = std::move(decode);
+    onDemandDecoder_ = nullptr;
     width_ = width;
     height_ = height;
     sourceFile_ = path;
@@ -177,10 +178,65 @@ const std::vector<uint8_t>& Texture2D::getUploadedPixels() const
     return pixels_;
 }
 
-bool Texture2D::isOpaque() const
+bool Texture2D::isOpaque()
 {
     collectDecode();
+    if (isOnDemand() && pixels_.empty() && glName_ == 0)
+        restorePixels();
     return opaque_;
+}
+
+bool Texture2D::initOnDemand(ImageDecodeQueue* decoder, int width, int height, const std::string& path)
+{
+    if (!decoder || width <= 0 || height <= 0)
+        return false;
+    decode_ = {};
+    std::vector<uint8_t>().swap(pixels_);
+    width_ = width;
+    height_ = height;
+    sourceFile_ = path;
+    opaque_ = false;
+    onDemandDecoder_ = decoder;
+    ++uploads_;
+    glDirty_ = true;
+    dirtyY0_ = 0;
+    dirtyY1_ = height;
+    return true;
+}
+
+void Texture2D::wantPixels()
+{
+    if (wanted_++ == 0 && isOnDemand() && pixels_.empty() && !decode_.valid() && glName_ == 0)
+        decode_ = onDemandDecoder_->decode(sourceFile_);
+}
+
+void Texture2D::unwantPixels()
+{
+    if (wanted_ > 0 && --wanted_ == 0 && isOnDemand())
+        givePixelsBack();
+}
+
+void Texture2D::keepDecoded()
+{
+    if (!isOnDemand())
+        return;
+    if (pixels_.empty() && !decode_.valid() && glName_ == 0)
+        decode_ = onDemandDecoder_->decode(sourceFile_);
+    onDemandDecoder_ = nullptr;
+}
+
+bool Texture2D::givePixelsBack()
+{
+    if (sourceFile_.empty())
+        return false;
+    decode_ = {};
+    std::vector<uint8_t>().swap(pixels_);
+    deleteGLName();
+    glName_ = 0;
+    glDirty_ = true;
+    dirtyY0_ = 0;
+    dirtyY1_ = height_;
+    return true;
 }
 
 bool Texture2D::initWithData(const uint8_t* rgba, int width, int height)
@@ -194,6 +250,7 @@ bool Texture2D::initWithData(const uint8_t* rgba, int width, int height)
 void Texture2D::takePixels(std::vector<uint8_t>&& rgba, int width, int height)
 {
     decode_ = {};
+    onDemandDecoder_ = nullptr;
     pixels_ = std::move(rgba);
     width_ = width;
     height_ = height;
@@ -212,7 +269,6 @@ void Texture2D::updateWithData(const uint8_t* rgba, int x, int y, int width, int
         return;
     if (!allOpaque(rgba, std::size_t(width) * height))
         opaque_ = false;
-    sourceFile_.clear(); // the file no longer holds this picture
     ++uploads_;
     if (pixels_.empty() && glName_ != 0 && glGeneration_ == Renderer::getContextGeneration() &&
         Renderer::getInstance()->ensureContext()) {
@@ -220,10 +276,14 @@ void Texture2D::updateWithData(const uint8_t* rgba, int x, int y, int width, int
         glBindTexture(GL_TEXTURE_2D, glName_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        sourceFile_.clear(); // the file no longer holds this picture
+        onDemandDecoder_ = nullptr;
         return;
     }
     if (pixels_.empty() && !restorePixels())
         pixels_.assign(std::size_t(width_) * height_ * 4, 0);
+    sourceFile_.clear();
+    onDemandDecoder_ = nullptr;
     for (int row = 0; row < height; ++row)
         std::memcpy(&pixels_[(std::size_t(y + row) * width_ + x) * 4], rgba + std::size_t(row) * width * 4,
                     std::size_t(width) * 4);
@@ -263,6 +323,7 @@ bool Texture2D::restorePixels()
         Image image;
         if (image.initWithImageFile(sourceFile_) && image.getWidth() == width_ && image.getHeight() == height_) {
             pixels_ = std::move(image.getData());
+            opaque_ = allOpaque(pixels_.data(), std::size_t(width_) * height_);
             return true;
         }
     }

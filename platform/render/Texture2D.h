@@ -49,6 +49,32 @@ public:
     // A `width`×`height` picture from the file at `path` that `decode` is decoding: its pixels are waited for
     // when first needed (drawing, reading, updating, opacity). A failed decode leaves an empty texture.
     bool initWithDecode(ImageDecodeQueue::Pending decode, int width, int height, const std::string& path);
+    // A `width`×`height` picture of the PNG file at `path` that is decoded only while wanted: wantPixels
+    // queues its decode on `decoder` (which must outlive the texture), and once nobody wants it any more it
+    // gives its pixels back, CPU and GL copies alike. Drawn while nobody wants it, it is decoded on the spot.
+    // False when the size is not positive or `decoder` is null.
+    bool initOnDemand(ImageDecodeQueue* decoder, int width, int height, const std::string& path);
+    // Whether the picture is decoded only while wanted (initOnDemand, and not kept since).
+    bool isOnDemand() const { return onDemandDecoder_ != nullptr; }
+    // Says the picture is about to be drawn: an on-demand picture with nothing decoded is queued for
+    // decoding. Each call is matched by one unwantPixels.
+    void wantPixels();
+    // Takes back one wantPixels; an on-demand picture nobody wants any more gives its pixels back.
+    void unwantPixels();
+    // Ends the on-demand mode: the picture is decoded in the background now unless it is already at hand,
+    // and stays like any other (used when a node asks for the file as an ordinary picture).
+    void keepDecoded();
+    // Drops the decoded pixels, a pending decode and the GL copy of a picture its file still holds; the
+    // next use decodes the file again. False, keeping everything, for a picture no file holds.
+    bool givePixelsBack();
+    // True while the picture is at hand: decoded (or being decoded) on the CPU, or on GL.
+    bool isDecoded() const { return glName_ != 0 || !pixels_.empty() || decode_.valid(); }
+    // Whether some wantPixels is not taken back yet.
+    bool isWanted() const { return wanted_ > 0; }
+    // True when decoded pixels wait on the CPU (or a decode is pending) and GL has no copy yet: decoded
+    // ahead, not drawn.
+    bool hasUndrawnPixels() const { return glName_ == 0 && (!pixels_.empty() || decode_.valid()); }
+
     // Takes `width`×`height` RGBA8 pixels, top row first; false when the data is too short.
     bool initWithData(const uint8_t* rgba, int width, int height);
     // Takes `width`×`height` pixels of `format`, top row first; false when the data is null or the size is
@@ -68,7 +94,8 @@ public:
     // Counts uploads, so tests can tell whether a CPU edit reached the texture.
     unsigned getUploadCount() const { return uploads_; }
     // True when every pixel is fully opaque (alpha 255), so drawing it at full opacity needs no blending.
-    bool isOpaque() const;
+    // An on-demand picture not decoded yet is decoded for it (it is asked for when about to be drawn).
+    bool isOpaque();
 
     // Whether the pixels are premultiplied by alpha (false: loaded files are straight alpha).
     bool hasPremultipliedAlpha() const { return false; }
@@ -108,6 +135,8 @@ private:
     bool glDirty_ = true;
     bool linear_ = true;
     mutable bool opaque_ = false;
+    ImageDecodeQueue* onDemandDecoder_ = nullptr; // set while on demand
+    int wanted_ = 0;                              // wantPixels calls not yet taken back
     // Live textures, for releaseAllGLTextures.
     Texture2D* prevLive_ = nullptr;
     Texture2D* nextLive_ = nullptr;

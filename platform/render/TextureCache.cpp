@@ -19,12 +19,27 @@ TextureCache::~TextureCache() = default;
 
 Texture2D* TextureCache::addImage(const std::string& path)
 {
+    return load(path, false);
+}
+
+Texture2D* TextureCache::addImageOnDemand(const std::string& path)
+{
+    return load(path, true);
+}
+
+Texture2D* TextureCache::load(const std::string& path, bool onDemand)
+{
     if (path.empty())
         return nullptr;
     const std::string full = FileUtils::getInstance()->fullPathForFilename(path);
     const std::string& key = full.empty() ? path : full;
-    if (auto it = textures_.find(key); it != textures_.end())
+    askedAt_[key] = ++requests_;
+    if (auto it = textures_.find(key); it != textures_.end()) {
+        // A picture some node shows as an ordinary one must not come and go with an animation's frames.
+        if (!onDemand)
+            it->second->keepDecoded();
         return it->second.get();
+    }
     if (full.empty()) {
         logTagged(LogPriority::Warn, "texture", "image file not found: \"%s\"", path.c_str());
         return nullptr;
@@ -37,7 +52,9 @@ Texture2D* TextureCache::addImage(const std::string& path)
             // A few threads: the game thread and the GL driver's keep the rest of the machine.
             decoder_ = std::make_unique<ImageDecodeQueue>(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 4u));
         }
-        if (!texture->initWithDecode(decoder_->decode(full), width, height, full))
+        const bool made = onDemand ? texture->initOnDemand(decoder_.get(), width, height, full)
+                                   : texture->initWithDecode(decoder_->decode(full), width, height, full);
+        if (!made)
             return nullptr;
     } else if (!texture->initWithImageFile(full)) {
         return nullptr;
@@ -86,6 +103,16 @@ void TextureCache::removeTextureForKey(const std::string& key)
 {
     textures_.erase(key);
     textures_.erase(FileUtils::getInstance()->fullPathForFilename(key));
+}
+
+void TextureCache::giveBackUndrawnPixels(unsigned requests)
+{
+    for (auto& [key, texture] : textures_) {
+        const auto asked = askedAt_.find(key);
+        if (texture->hasUndrawnPixels() && !texture->isWanted() && asked != askedAt_.end() &&
+            asked->second <= requests)
+            texture->givePixelsBack();
+    }
 }
 
 void TextureCache::releaseGLTextures()

@@ -131,4 +131,26 @@ TEST_F(MixerAudioBackendTest, VoiceLimitAndUnload)
     EXPECT_TRUE(mixer_->playEffect(101, file("tap.wav"), false, 1, 0, 1)) << "reloaded after unloading";
 }
 
+TEST_F(MixerAudioBackendTest, IdleEffectsAreReleasedAndReloadedWhenPlayedAgain)
+{
+    audio_test::writeWav(file("loop.wav"), 0.4);
+    audio_test::writeWav(file("paused.wav"), 0.4);
+    ASSERT_TRUE(mixer_->playEffect(1, file("loop.wav"), true, 1, 0, 1));
+    ASSERT_TRUE(mixer_->playEffect(2, file("paused.wav"), true, 1, 0, 1));
+    mixer_->pauseEffect(2);
+    ASSERT_TRUE(mixer_->playEffect(3, file("tap.wav"), false, 1, 0, 1));
+    mixer_->stopEffect(3);
+    mixer_->releaseIdleEffects();
+    EXPECT_TRUE(mixer_->isEffectPlaying(1));
+    EXPECT_TRUE(mixer_->isEffectPlaying(2));
+    // Each file now holds no sound: only what is still cached can play.
+    for (const char* name : {"loop.wav", "paused.wav", "tap.wav"})
+        std::ofstream(file(name), std::ios::trunc) << "not a sound";
+    EXPECT_TRUE(mixer_->playEffect(4, file("loop.wav"), false, 1, 0, 1)) << "sounding: kept";
+    EXPECT_TRUE(mixer_->playEffect(5, file("paused.wav"), false, 1, 0, 1)) << "paused: kept";
+    EXPECT_FALSE(mixer_->playEffect(6, file("tap.wav"), false, 1, 0, 1)) << "idle: released, read again";
+    audio_test::writeWav(file("tap.wav"), 0.4);
+    EXPECT_TRUE(mixer_->playEffect(7, file("tap.wav"), false, 1, 0, 1));
+}
+
 } // namespace

@@ -3,7 +3,12 @@
 // unblended.
 #include "DrawingFixture.h"
 
+#include "platform/engine/Animate.h"
+#include "platform/engine/Animation.h"
+#include "platform/engine/AnimationFrame.h"
+#include "platform/engine/RepeatForever.h"
 #include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteFrame.h"
 #include "platform/render/GLProgram.h"
 #include "platform/render/GLProgramCache.h"
 #include "platform/render/GLProgramState.h"
@@ -11,6 +16,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -97,6 +103,72 @@ TEST_F(TextureLifetime, APngHasItsSizeAtOnceAndItsPixelsWhenDrawn)
     std::fputs("not a picture", f);
     std::fclose(f);
     EXPECT_EQ(TextureCache::getInstance()->addImage("broken.png"), nullptr);
+}
+
+TEST_F(TextureLifetime, AFrameAnimationKeepsOnlyTheFramesAboutToShowAndShowsEachRightAgain)
+{
+    // Eight frames of their own colours, two game frames each, looped twice; each game frame is drawn.
+    constexpr int kFrames = 8;
+    std::vector<Rgba> colours;
+    RefPtr<Animation> animation(Animation::create());
+    for (int i = 0; i < kFrames; ++i) {
+        colours.push_back({30 * i, 255 - 30 * i, 100, 255});
+        const std::string file = "frame" + std::to_string(i) + ".png";
+        writeImage(fixtureDir() + file, 8, 8, [&](int, int) { return colours.back(); });
+        animation->addSpriteFrameWithFile(file);
+    }
+    ASSERT_EQ(animation->getFrames().size(), std::size_t(kFrames));
+    std::vector<Texture2D*> textures;
+    for (const auto& frame : animation->getFrames())
+        textures.push_back(frame->getSpriteFrame()->getTexture());
+    const auto decoded = [&] {
+        return std::count_if(textures.begin(), textures.end(), [](Texture2D* t) { return t->isDecoded(); });
+    };
+    EXPECT_EQ(decoded(), 0) << "nothing decoded before an Animate wants it";
+
+    animation->setDelayPerUnit(2 * kFrame);
+    Sprite* sprite = Sprite::create("white.png");
+    sprite->setPosition(Vec2(4, 4));
+    Scene* scene = Scene::create();
+    scene->addChild(sprite);
+    director()->runWithScene(scene);
+    frames(1);
+    sprite->runAction(RepeatForever::create(Animate::create(animation.get())));
+    for (int step = 0; step < 4 * kFrames; ++step) {
+        SCOPED_TRACE("game frame " + std::to_string(step));
+        frames(1);
+        EXPECT_TRUE(near(pixel(*draw(scene, 8, 8), 4, 4), colours[std::size_t((step + 1) / 2 % kFrames)]));
+        EXPECT_LE(decoded(), long(Animate::kFramesAhead + 1));
+    }
+    sprite->stopAllActions();
+    AutoreleasePool::instance().drain();
+    EXPECT_EQ(decoded(), 0) << "an animation no longer played gives every picture back";
+}
+
+TEST_F(TextureLifetime, PicturesDecodedAheadAndNotDrawnGiveTheirPixelsBackWhenTheirSceneLeaves)
+{
+    TextureCache& cache = *TextureCache::getInstance();
+    // Kept alive past their scene, as a cache of skeleton data keeps its pages.
+    RefPtr<Texture2D> undrawn(cache.addImage("green.png"));
+    RefPtr<Texture2D> drawn(cache.addImage("quarters.png"));
+    Scene* first = Scene::create();
+    first->addChild(Sprite::createWithTexture(undrawn.get()));
+    first->getChildren().front()->setVisible(false);
+    first->addChild(Sprite::createWithTexture(drawn.get()));
+    director()->runWithScene(first);
+    frames(1);
+    draw(first, 32, 32);
+    Scene* second = Scene::create();
+    Texture2D* ahead = cache.addImage("red.png");
+    second->addChild(Sprite::createWithTexture(ahead));
+    director()->replaceScene(second);
+    frames(1);
+    EXPECT_FALSE(undrawn->isDecoded()) << "never drawn in its scene";
+    EXPECT_TRUE(drawn->isDecoded()) << "GL keeps what was drawn";
+    EXPECT_TRUE(ahead->isDecoded()) << "the new scene's own picture";
+    Sprite* again = Sprite::createWithTexture(undrawn.get());
+    again->setPosition(Vec2(8, 8));
+    EXPECT_TRUE(near(pixel(*draw(again, 16, 16), 8, 8), {0, 255, 0, 255})) << "decoded again when drawn";
 }
 
 TEST_F(TextureLifetime, OnlyAnOpaquePictureAtFullOpacityWithTheDefaultProgramSkipsBlending)

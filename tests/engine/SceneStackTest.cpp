@@ -1,5 +1,8 @@
 #include "EngineFixture.h"
 
+#include "platform/audio/RecordingAudioBackend.h"
+#include "platform/audio/SimpleAudioEngine.h"
+
 #include "platform/engine/ActionInterval.h"
 #include "platform/engine/ActionManager.h"
 #include "platform/engine/EventDispatcher.h"
@@ -9,6 +12,7 @@
 #include "platform/engine/Scheduler.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -226,6 +230,31 @@ TEST_F(SceneStackTest, ReplacedSceneIsReleasedAndPoppingTheLastSceneEnds)
     frames(1);
     EXPECT_EQ(director()->getRunningScene(), nullptr);
     EXPECT_TRUE(director()->isEndRequested());
+}
+
+TEST_F(SceneStackTest, LeavingASceneReleasesTheSoundsNothingPlays)
+{
+    struct CountingAudio : eng::RecordingAudioBackend {
+        int* releases;
+        explicit CountingAudio(int* count) : releases(count) {}
+        void releaseIdleEffects() override { ++*releases; }
+    };
+    int releases = 0;
+    eng::SimpleAudioEngine::getInstance()->setBackend(std::make_unique<CountingAudio>(&releases));
+    struct Step { const char* what; std::function<void()> change; int releases; };
+    const Step steps[] = {
+        {"the first scene", [] { director()->runWithScene(eng::Scene::create()); }, 0},
+        {"a push covers, leaves nothing", [] { director()->pushScene(eng::Scene::create()); }, 0},
+        {"a pop", [] { director()->popScene(); }, 1},
+        {"a replace", [] { director()->replaceScene(eng::Scene::create()); }, 2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        frames(1);
+        EXPECT_EQ(releases, step.releases);
+    }
+    eng::SimpleAudioEngine::end();
 }
 
 TEST_F(SceneStackTest, FrameRunsGameThreadWorkThenInputThenTheSchedulerPass)
