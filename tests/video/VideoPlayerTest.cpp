@@ -471,10 +471,10 @@ TEST_F(VideoPlayerTest, PicturesLargerThan1920By1080AreRefused)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        const std::string path = harness_->dataDir() + std::to_string(c.width) + "x" + std::to_string(c.height) + ".mp4";
-        ASSERT_TRUE(eng::runFfmpeg({"-f", "lavfi", "-i",
-                                    "color=s=" + std::to_string(c.width) + "x" + std::to_string(c.height) + ":d=0.04",
-                                    "-c:v", "mpeg4", "-f", "mp4", path}));
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        const std::string path = harness_->dataDir() + size + ".mp4";
+        ASSERT_TRUE(eng::runFfmpeg({"-f", "lavfi", "-i", "color=s=" + size + ":d=0.04", "-c:v", "mpeg4", "-f", "mp4",
+                                    path}));
         harness_->clearRecords();
         video_->setFileName(path);
         video_->play();
