@@ -176,7 +176,9 @@ def memory_rows(what, run):
     rows.append((f"{what} game share", f"{(peak - floor_kb) / 1024:.1f} MB", f"{(peak - floor_kb) / 1024 / 60:.2f}",
                  "peak minus the GL floor, of 60 MB"))
     for scene, kb in run.get("scenes", []):
-        rows.append((f"{what} peak in {scene}", f"{kb / 1024:.0f} MB (share {(kb - floor_kb) / 1024:.1f} MB)", "",
+        # Before the first scene the GL context is not open yet: no share of it to tell.
+        share = f" (share {(kb - floor_kb) / 1024:.1f} MB)" if kb > floor_kb else ""
+        rows.append((f"{what} peak in {scene}", f"{kb / 1024:.0f} MB{share}", "",
                      "largest resident size while on top"))
 
 memory_rows("tour", json.load(open(os.path.join(out, "tour.json"))))

@@ -143,8 +143,15 @@ bool Texture2D::initWithDecode(ImageDecodeQueue::Pending decode, int width, int 
 {
     if (!decode.valid() || width <= 0 || height <= 0)
         return false;
-    pixels_.clear();
+    expectPixels(width, height, path);
     decode_ = std::move(decode);
+    return true;
+}
+
+void Texture2D::expectPixels(int width, int height, const std::string& path)
+{
+    decode_ = {};
+    std::vector<uint8_t>().swap(pixels_);
     onDemandDecoder_ = nullptr;
     width_ = width;
     height_ = height;
@@ -154,7 +161,6 @@ bool Texture2D::initWithDecode(ImageDecodeQueue::Pending decode, int width, int 
     glDirty_ = true;
     dirtyY0_ = 0;
     dirtyY1_ = height;
-    return true;
 }
 
 void Texture2D::collectDecode() const
@@ -190,17 +196,8 @@ bool Texture2D::initOnDemand(ImageDecodeQueue* decoder, int width, int height, c
 {
     if (!decoder || width <= 0 || height <= 0)
         return false;
-    decode_ = {};
-    std::vector<uint8_t>().swap(pixels_);
-    width_ = width;
-    height_ = height;
-    sourceFile_ = path;
-    opaque_ = false;
+    expectPixels(width, height, path);
     onDemandDecoder_ = decoder;
-    ++uploads_;
-    glDirty_ = true;
-    dirtyY0_ = 0;
-    dirtyY1_ = height;
     return true;
 }
 

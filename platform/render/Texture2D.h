@@ -17,8 +17,11 @@ class Image;
 // touch GL until something asks for pixels) and are dropped once GL has them: the GL copy is the only one.
 // A texture made from a background decode knows its size at once and takes its pixels when first needed.
 // A picture made from a file is read from the file again when a new context needs it; any other is read
-// back from GL before its context goes. What is drawn changes only through `initWith…` and
-// `updateWithData` (an upload); a caller that edits pixels on the CPU keeps its own copy.
+// back from GL before its context goes. An on-demand picture (a frame animation's) is decoded only while some
+// animation wants it and gives its pixels back, CPU and GL copies alike, once none does; any picture its file
+// holds can be told to give its pixels back, and is decoded again when next used. What is drawn changes only
+// through `initWith…` and `updateWithData` (an upload); a caller that edits pixels on the CPU keeps its own
+// copy.
 class Texture2D : public Ref {
 public:
     // Layouts of pixel data handed to initWithData / updateWithData; everything is kept and uploaded as RGBA8.
@@ -114,6 +117,9 @@ public:
     static void releaseAllGLTextures();
 
 private:
+    // Makes the texture a `width`×`height` picture of the file `path` whose pixels come later, and schedules
+    // its upload.
+    void expectPixels(int width, int height, const std::string& path);
     // Sets the picture to `rgba` (width × height × 4 bytes, taken over) and schedules its upload.
     void takePixels(std::vector<uint8_t>&& rgba, int width, int height);
     // Brings the picture back to the CPU: read back from GL while its name lives, else from the source file.
