@@ -58,6 +58,13 @@ never=()
 for screen in $(grep -rlE '^[[:space:]]*static eng::Scene\* createScene\(\)' Classes --include='*.h' | xargs -n1 basename | sed 's/\.h$//' | sort); do
   grep -qx "scene: $screen" "$work/err.log" || never+=("$screen")
 done
+# A popup is no scene: it is counted by the line it logs when it opens.
+popups=("LanguageSelection|winSize.height====")
+for popup in "${popups[@]}"; do
+  count=$(grep -c "^${popup#*|}" "$work/err.log" || true)
+  printf 'soak:   %6d %s (a popup)\n' "$count" "${popup%%|*}"
+  [ "$count" -gt 0 ] || never+=("${popup%%|*}")
+done
 if [ "${#never[@]}" -gt 0 ]; then
   echo "soak: never entered: ${never[*]} (seed $seed, $events events)"
   cp "$work/soak.txt" "soak-failed-$seed.txt"
