@@ -56,8 +56,14 @@ Loaded load(const std::string& path, std::string& error)
     if (handle) {
         const auto entry = reinterpret_cast<TobbleVideoApiFunction>(dlsym(handle, TOBBLE_VIDEO_API_SYMBOL));
         const TobbleVideoApi* api = entry ? entry() : nullptr;
-        if (api && api->version == TOBBLE_VIDEO_API_VERSION)
+        if (api && api->version == TOBBLE_VIDEO_API_VERSION) {
+            // Pixman (which FFmpeg's picture decoders bring in) allocates its tables when it is loaded and
+            // never frees them: unloaded and loaded again with every video it would leak them each time, so
+            // it stays once it has come.
+            if (void* pixman = dlopen("libpixman-1.so.0", RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE))
+                dlclose(pixman);
             return {handle, api};
+        }
         why = api ? "another version of the module" : "no video interface in it";
         dlclose(handle);
     } else {

@@ -12,12 +12,12 @@ namespace eng {
 class VideoModule {
 public:
     // The module's table, loading it when it is not loaded; nullptr with `error` set (naming what was tried
-    // and why it failed) when it cannot be loaded. A failed load is tried again at the next call. Each table
-    // returned is handed back with release() once its last decoder is closed.
+    // and why it failed) when it cannot be loaded. A failed load is tried again at the next call. Each call
+    // that returns a table is matched by one release(), once what it opened with the table is closed.
     static const TobbleVideoApi* api(std::string& error);
-    // Hands back a table api() returned. When none is held any more, the module is unloaded at the start of
-    // the game's next frame unless a video has been opened again by then (a player that closes its file and
-    // opens another in one frame keeps the module).
+    // Takes back one api() call that returned a table. When none is held any more, the module is unloaded
+    // at the start of the game's next frame unless a video has been opened again by then (a player that
+    // closes its file and opens another in one frame keeps the module).
     static void release();
     // Whether the module is loaded now.
     static bool isLoaded();

@@ -103,6 +103,9 @@ TEST_F(ImageDecodeQueueTest, PicturesLeftWhenTheQueueEndsComeOutFailedOrDecoded)
 // space stayed resident there, out of reach of the game's next allocations.
 TEST_F(ImageDecodeQueueTest, SmallPicturesDecodedByAWorkerLieInTheGameThreadsHeap)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator has no glibc arenas";
+#endif
     fs::create_directories(dir / "small");
     std::vector<std::string> small;
     for (int i = 0; i < 24; ++i)
