@@ -163,7 +163,7 @@ void Kitchen_View_Food::create_all_play_area()
 
 void Kitchen_View_Food::fillPageOneCopy(eng::Node* copy)
 {
-    createSprite(copy, "H_Taking_kitchen_Food_BG_1.png", 384, 512, 0);
+    addBackground(copy, 1, 384);
     for (const eng::Vec2& shelf : kShelves)
         createSprite(copy, "H_Taking_kitchen_Food_Shelf.png", shelf.x, shelf.y, 0);
     for (int i = 1; i <= kItems; ++i) {
@@ -174,19 +174,8 @@ void Kitchen_View_Food::fillPageOneCopy(eng::Node* copy)
 
 void Kitchen_View_Food::fillStrip()
 {
-    // Seven full-screen backgrounds decoded at once would hold 21 MB, most of it for pages not on show.
-    for (int k = 1; k <= kPages; ++k) {
-        const std::string file = getFormatedString("H_Taking_kitchen_Food_BG_%d.png", k);
-        const float x = 384 + kPageWidth * float(k - 1);
-        eng::Texture2D* texture = k == 1 ? nullptr : eng::TextureCache::getInstance()->addImageOnDemand(file);
-        if (eng::Sprite* page = texture ? eng::Sprite::createWithTexture(texture) : nullptr) {
-            page->setPosition(eng::Vec2(x, 512));
-            strip->addChild(page, 0);
-        } else {
-            texture = createSprite(strip, file, x, 512, 0)->getTexture();
-        }
-        backgrounds_[std::size_t(k - 1)] = texture;
-    }
+    for (int k = 1; k <= kPages; ++k)
+        addBackground(strip, k, 384 + kPageWidth * float(k - 1));
     for (int k = 1; k <= kPages; ++k)
         for (const eng::Vec2& shelf : kShelves)
             createSprite(strip, "H_Taking_kitchen_Food_Shelf.png", shelf.x + kPageWidth * float(k - 1), shelf.y, 0);
@@ -197,6 +186,20 @@ void Kitchen_View_Food::fillStrip()
                                                 at.x + kPageWidth * float(k - 1), at.y, 0);
         }
     }
+}
+
+void Kitchen_View_Food::addBackground(eng::Node* parent, int category, float x)
+{
+    // Seven full-screen backgrounds decoded at once would hold 21 MB, most of it for pages not on show.
+    const std::string file = getFormatedString("H_Taking_kitchen_Food_BG_%d.png", category);
+    eng::Texture2D* texture = eng::TextureCache::getInstance()->addImageOnDemand(file);
+    if (eng::Sprite* page = texture ? eng::Sprite::createWithTexture(texture) : nullptr) {
+        page->setPosition(eng::Vec2(x, 512));
+        parent->addChild(page, 0);
+    } else {
+        texture = createSprite(parent, file, x, 512, 0)->getTexture();
+    }
+    backgrounds_[std::size_t(category - 1)] = texture;
 }
 
 void Kitchen_View_Food::showTitle(int category)

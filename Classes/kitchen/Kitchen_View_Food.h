@@ -55,9 +55,8 @@ public:
     // Logs the point as "Vec2(POSX*%.0f,POSY*%.0f)".
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
-    // The background picture of page `category` (1..7) on the strip: pages 2 to 7 are decoded only while
-    // they are on show or a turn away (page 1 shows in the copies too and stays decoded); nullptr when the
-    // picture cannot be loaded.
+    // The background picture of page `category` (1..7), decoded only while the page (or a copy of page 1)
+    // is on show or a turn away; nullptr when the picture cannot be loaded.
     eng::Texture2D* background(int category) const;
     // Item `item` (1..8) of page `category` (1..7) on the strip, or nullptr.
     eng::Sprite* item(int category, int item) const;
@@ -92,6 +91,8 @@ protected:
 private:
     void fillPageOneCopy(eng::Node* copy);
     void fillStrip();
+    // Adds page `category`'s background to `parent` at (x, 512), decoded only while wanted (wantPagesNear).
+    void addBackground(eng::Node* parent, int category, float x);
     void showTitle(int category);
     void turnRight();
     void turnLeft();

@@ -88,8 +88,7 @@ TEST_F(KitchenViewFoodTest, OnlyThePagesOnShowOrATurnAwayHoldTheirBackgrounds)
         h().stepSeconds(0.6);
     }
     look();
-    // Page 1 stays decoded: its copies show it at the wrap-arounds.
-    EXPECT_EQ(held, "1234 1345 127");
+    EXPECT_EQ(held, "234 345 127");
 }
 
 TEST_F(KitchenViewFoodTest, WrapAroundsSlideInACopyOfPageOne)
