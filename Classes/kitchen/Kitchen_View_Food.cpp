@@ -18,6 +18,7 @@
 #include "platform/engine/ScaleTo.h"
 #include "platform/engine/Sequence.h"
 #include "platform/engine/Sprite.h"
+#include "platform/render/TextureCache.h"
 
 namespace {
 
@@ -79,6 +80,19 @@ eng::Sprite* Kitchen_View_Food::item(int category, int item) const
     if (category < 1 || category > kPages || item < 1 || item > kItems)
         return nullptr;
     return items_[category - 1][item - 1];
+}
+
+Kitchen_View_Food::~Kitchen_View_Food()
+{
+    for (const eng::RefPtr<eng::Texture2D>& texture : wantedBackgrounds_)
+        texture->unwantPixels();
+}
+
+eng::Texture2D* Kitchen_View_Food::background(int category) const
+{
+    if (category < 1 || category > kPages)
+        return nullptr;
+    return backgrounds_[std::size_t(category - 1)];
 }
 
 bool Kitchen_View_Food::init()
@@ -144,11 +158,12 @@ void Kitchen_View_Food::create_all_play_area()
     strip->setPosition(eng::Vec2(-kPageWidth * float(category - 1), 0));
     check_kitchen_inner_view = category - 1;
     showTitle(category);
+    wantPagesNear(category);
 }
 
 void Kitchen_View_Food::fillPageOneCopy(eng::Node* copy)
 {
-    createSprite(copy, "H_Taking_kitchen_Food_BG_1.png", 384, 512, 0);
+    addBackground(copy, 1, 384);
     for (const eng::Vec2& shelf : kShelves)
         createSprite(copy, "H_Taking_kitchen_Food_Shelf.png", shelf.x, shelf.y, 0);
     for (int i = 1; i <= kItems; ++i) {
@@ -160,8 +175,7 @@ void Kitchen_View_Food::fillPageOneCopy(eng::Node* copy)
 void Kitchen_View_Food::fillStrip()
 {
     for (int k = 1; k <= kPages; ++k)
-        createSprite(strip, getFormatedString("H_Taking_kitchen_Food_BG_%d.png", k),
-                     384 + kPageWidth * float(k - 1), 512, 0);
+        addBackground(strip, k, 384 + kPageWidth * float(k - 1));
     for (int k = 1; k <= kPages; ++k)
         for (const eng::Vec2& shelf : kShelves)
             createSprite(strip, "H_Taking_kitchen_Food_Shelf.png", shelf.x + kPageWidth * float(k - 1), shelf.y, 0);
@@ -172,6 +186,20 @@ void Kitchen_View_Food::fillStrip()
                                                 at.x + kPageWidth * float(k - 1), at.y, 0);
         }
     }
+}
+
+void Kitchen_View_Food::addBackground(eng::Node* parent, int category, float x)
+{
+    // Seven full-screen backgrounds decoded at once would hold 21 MB, most of it for pages not on show.
+    const std::string file = getFormatedString("H_Taking_kitchen_Food_BG_%d.png", category);
+    eng::Texture2D* texture = eng::TextureCache::getInstance()->addImageOnDemand(file);
+    if (eng::Sprite* page = texture ? eng::Sprite::createWithTexture(texture) : nullptr) {
+        page->setPosition(eng::Vec2(x, 512));
+        parent->addChild(page, 0);
+    } else {
+        texture = createSprite(parent, file, x, 512, 0)->getTexture();
+    }
+    backgrounds_[std::size_t(category - 1)] = texture;
 }
 
 void Kitchen_View_Food::showTitle(int category)
@@ -251,6 +279,7 @@ void Kitchen_View_Food::turnRight()
         check_layer_pos = check_kitchen_inner_view + 1;
         strip->stopAllActions();
         strip->runAction(eng::MoveTo::create(kSlideSeconds, eng::Vec2(x - kPageWidth, 0)));
+        wantPagesNear(check_layer_pos);
         lockInput(kRightTurnLock);
         return;
     }
@@ -266,6 +295,7 @@ void Kitchen_View_Food::turnRight()
     showTitle(1);
     check_layer_pos = 1;
     check_kitchen_inner_view = 0;
+    wantPagesNear(1);
     // The strip comes to rest only 0.5 s after the turn.
     lockInput(kLeftTurnLock);
 }
@@ -281,6 +311,7 @@ void Kitchen_View_Food::turnLeft()
         const float x = strip->getPosition().x;
         strip->stopAllActions();
         strip->runAction(eng::MoveTo::create(kSlideSeconds, eng::Vec2(x + kPageWidth, 0)));
+        wantPagesNear(check_layer_pos);
         lockInput(kLeftTurnLock);
         return;
     }
@@ -296,7 +327,24 @@ void Kitchen_View_Food::turnLeft()
     strip->setPosition(eng::Vec2(-kPageWidth * kPages, 0));
     strip->runAction(eng::MoveTo::create(kSlideSeconds, eng::Vec2(-kPageWidth * (kPages - 1), 0)));
     check_kitchen_inner_view = kPages - 1;
+    wantPagesNear(kPages);
     lockInput(kLeftTurnLock);
+}
+
+void Kitchen_View_Food::wantPagesNear(int category)
+{
+    std::vector<eng::RefPtr<eng::Texture2D>> next;
+    for (int page : {category - 1, category, category + 1}) {
+        // Page 7 and page 1 meet at the wrap-around.
+        if (eng::Texture2D* texture = background((page + kPages - 1) % kPages + 1)) {
+            texture->wantPixels();
+            next.emplace_back(texture);
+        }
+    }
+    // Wanted anew before the old wishes go, so a background in both sets is never given back between.
+    for (const eng::RefPtr<eng::Texture2D>& texture : wantedBackgrounds_)
+        texture->unwantPixels();
+    wantedBackgrounds_ = std::move(next);
 }
 
 // --- picking ---

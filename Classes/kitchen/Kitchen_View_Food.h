@@ -8,7 +8,9 @@
 // the stall sets check_layer_pos before it opens the picker. Input is off from every arrow or food tap until
 // the strip and the flight have settled. Game thread only.
 #include "kitchen/KitchenScreen.h"
+#include "platform/base/RefPtr.h"
 #include "platform/base/Vec2.h"
+#include "platform/render/Texture2D.h"
 
 #include <array>
 #include <vector>
@@ -34,6 +36,7 @@ public:
     static eng::Scene* createScene();
     // A new picker (autoreleased) opened on page check_layer_pos; nullptr when the base layer fails.
     ENG_CREATE_FUNC(Kitchen_View_Food)
+    ~Kitchen_View_Food() override;
     bool init() override;
 
     // Builds the two copies of page 1 that the wrap-around shows and the page strip, and shows the start
@@ -52,6 +55,9 @@ public:
     // Logs the point as "Vec2(POSX*%.0f,POSY*%.0f)".
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
+    // The background picture of page `category` (1..7), decoded only while the page (or a copy of page 1)
+    // is on show or a turn away; nullptr when the picture cannot be loaded.
+    eng::Texture2D* background(int category) const;
     // Item `item` (1..8) of page `category` (1..7) on the strip, or nullptr.
     eng::Sprite* item(int category, int item) const;
     // Where item `item` of page `category` stands on its page (1..7, 1..8).
@@ -85,12 +91,19 @@ protected:
 private:
     void fillPageOneCopy(eng::Node* copy);
     void fillStrip();
+    // Adds page `category`'s background to `parent` at (x, 512), decoded only while wanted (wantPagesNear).
+    void addBackground(eng::Node* parent, int category, float x);
     void showTitle(int category);
     void turnRight();
     void turnLeft();
     void pick(int category, int item);
     void advanceDropPoint();
     void leave();
+    // Wants the backgrounds of page `category` and of the pages beside it (a turn shows one of them while
+    // the page slides out); the backgrounds wanted before and not now give their pixels back.
+    void wantPagesNear(int category);
 
     std::array<std::array<eng::Sprite*, 8>, 7> items_{};
+    std::array<eng::Texture2D*, 7> backgrounds_{};
+    std::vector<eng::RefPtr<eng::Texture2D>> wantedBackgrounds_;
 };

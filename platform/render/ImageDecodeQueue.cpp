@@ -1,5 +1,6 @@
 #include "platform/render/ImageDecodeQueue.h"
 
+#include "platform/base/HeapSettings.h"
 #include "platform/render/Image.h"
 
 #include <algorithm>
@@ -18,6 +19,8 @@ ImageDecodeQueue::Decoded ImageDecodeQueue::Pending::take()
 
 ImageDecodeQueue::ImageDecodeQueue(unsigned workers)
 {
+    // Before the workers first allocate, so that they share the game thread's arena.
+    HeapSettings::apply();
     for (unsigned i = 0; i < std::max(1u, workers); ++i)
         workers_.emplace_back([this] { work(); });
 }

@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/base/HeapSettings.h"
 #include "platform/base/Log.h"
 #include "platform/render/EglHeadlessContext.h"
 #include "platform/render/GLProgram.h"
@@ -12,7 +13,6 @@
 #include <GLES2/gl2.h>
 
 #include <cstring>
-#include <malloc.h>
 
 namespace eng {
 namespace {
@@ -29,22 +29,6 @@ void ortho(float out[16], float width, float height)
     out[12] = -1.0f;
     out[13] = -1.0f;
     out[15] = 1.0f;
-}
-
-// Mesa's draw path allocates and frees per draw call; with glibc's default trim threshold the heap top is
-// handed back and taken again around every batch (brk and page faults), which tripled the frame time of
-// the 300-sprite benchmark. Keeping up to 32 MB of free heap avoids that churn (16 MB still churns: 10 ms of
-// CPU a frame against 2 ms). Blocks of 128 KB and more (pictures, decoded or uploaded) stay mapped on their
-// own and go back to the system when freed: left to glibc, the mapping threshold rises to the largest block
-// freed so far, and from then on freed pictures stay resident in the heap (40 MB over a tour).
-void keepHeapTop()
-{
-    static bool done = false;
-    if (!done) {
-        mallopt(M_TRIM_THRESHOLD, 32 << 20);
-        mallopt(M_MMAP_THRESHOLD, 128 << 10);
-        done = true;
-    }
 }
 
 unsigned g_contextGeneration = 1;
@@ -70,7 +54,7 @@ void Renderer::setContext(std::unique_ptr<GLContext> context)
 {
     if (context_)
         shutdown();
-    keepHeapTop();
+    HeapSettings::apply();
     context_ = std::move(context);
     contextFailed_ = false;
     if (context_)
@@ -80,7 +64,7 @@ void Renderer::setContext(std::unique_ptr<GLContext> context)
 bool Renderer::ensureContext()
 {
     if (!context_ && !contextFailed_) {
-        keepHeapTop();
+        HeapSettings::apply();
         context_ = EglHeadlessContext::create();
         if (!context_) {
             contextFailed_ = true;

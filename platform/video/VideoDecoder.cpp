@@ -19,6 +19,7 @@ VideoDecoder::VideoDecoder(const TobbleVideoApi* api, TobbleVideo* video)
 VideoDecoder::~VideoDecoder()
 {
     api_->close(video_);
+    VideoModule::release();
 }
 
 std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path, const AudioFormat& audio, std::string& error)
@@ -30,6 +31,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path, const 
     TobbleVideo* video = api->open(path.c_str(), audio.rate, audio.channels, why, sizeof why);
     if (!video) {
         error = why;
+        VideoModule::release();
         return nullptr;
     }
     return std::unique_ptr<VideoDecoder>(new VideoDecoder(api, video));

@@ -1,8 +1,8 @@
 #pragma once
-// Finds and loads the video module ("tobble-video.so", see VideoModuleApi.h) the first time a video is
-// opened, so that a run that plays no video maps none of FFmpeg's libraries. The module is looked for next
-// to the running program, then in the build tree it was built in; once loaded it stays loaded.
-// Safe from any thread.
+// Finds and loads the video module ("tobble-video.so", see VideoModuleApi.h) when a video is opened, so that
+// a run that plays no video maps none of FFmpeg's libraries, and unloads it again once no video is open, so
+// that the screens after a video do not keep them either. The module is looked for next to the running
+// program, then in the build tree it was built in. Safe from any thread.
 #include "platform/video/VideoModuleApi.h"
 
 #include <string>
@@ -11,9 +11,16 @@ namespace eng {
 
 class VideoModule {
 public:
-    // The module's table, loading it on the first call; nullptr with `error` set (naming what was tried and
-    // why it failed) when it cannot be loaded. A failed load is tried again at the next call.
+    // The module's table, loading it when it is not loaded; nullptr with `error` set (naming what was tried
+    // and why it failed) when it cannot be loaded. A failed load is tried again at the next call. Each call
+    // that returns a table is matched by one release(), once what it opened with the table is closed.
     static const TobbleVideoApi* api(std::string& error);
+    // Takes back one api() call that returned a table. When none is held any more, the module is unloaded
+    // at the start of the game's next frame unless a video has been opened again by then (a player that
+    // closes its file and opens another in one frame keeps the module).
+    static void release();
+    // Whether the module is loaded now.
+    static bool isLoaded();
     // Loads the module from `path` alone from now on ("" goes back to the usual places): a test's way to
     // have it missing. Has no effect on a module already loaded from the usual places.
     static void setPathForTesting(const std::string& path);

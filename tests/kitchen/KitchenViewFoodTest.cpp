@@ -67,6 +67,30 @@ TEST_F(KitchenViewFoodTest, SevenTurnsEitherWayComeBackToTheStartPage)
     }
 }
 
+TEST_F(KitchenViewFoodTest, OnlyThePagesOnShowOrATurnAwayHoldTheirBackgrounds)
+{
+    Kitchen_View_Food* picker = openOn(3);
+    ASSERT_NE(picker, nullptr);
+    h().step(1);
+    std::string held; // the pages whose backgrounds are decoded, at each look
+    const auto look = [&] {
+        held += held.empty() ? "" : " ";
+        for (int k = 1; k <= 7; ++k)
+            if (picker->background(k) && picker->background(k)->isDecoded())
+                held += std::to_string(k);
+    };
+    look();
+    right(picker);
+    h().stepSeconds(0.6);
+    look();
+    for (int turn = 0; turn < 3; ++turn) {
+        left(picker);
+        h().stepSeconds(0.6);
+    }
+    look();
+    EXPECT_EQ(held, "234 345 127");
+}
+
 TEST_F(KitchenViewFoodTest, WrapAroundsSlideInACopyOfPageOne)
 {
     Kitchen_View_Food* picker = openOn(7);

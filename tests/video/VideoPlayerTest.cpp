@@ -129,6 +129,36 @@ TEST_F(VideoPlayerTest, FfmpegIsMappedOnlyOnceAVideoOpens)
     EXPECT_TRUE(mapped("libavcodec"));
 }
 
+TEST_F(VideoPlayerTest, FfmpegLeavesAFrameAfterTheLastVideoClosesAndComesBackForTheNext)
+{
+    video_->setFileName(file("a.3gp"));
+    video_->play();
+    EXPECT_EQ(takeEvents(), std::vector<std::string>{"PLAYING"});
+    harness_->step(2);
+    // Another file in the same frame keeps the module: its libraries are not read again.
+    video_->setFileName(file("b.3gp"));
+    video_->play();
+    harness_->step(1);
+    EXPECT_TRUE(eng::VideoModule::isLoaded());
+    EXPECT_TRUE(mapped("libavcodec"));
+
+    video_->removeFromParent();
+    video_ = nullptr;
+    EXPECT_TRUE(eng::VideoModule::isLoaded()) << "not within the frame the video closed in";
+    harness_->step(1);
+    EXPECT_FALSE(eng::VideoModule::isLoaded());
+    EXPECT_FALSE(mapped("tobble-video.so"));
+    EXPECT_FALSE(mapped("libavcodec"));
+
+    VideoPlayer* again = VideoPlayer::create();
+    layer()->addChild(again);
+    again->setFileName(file("c.3gp"));
+    again->play();
+    harness_->step(5);
+    EXPECT_TRUE(eng::VideoModule::isLoaded());
+    EXPECT_NE(again->getFrameTexture(), nullptr) << "decodes after loading the module again";
+}
+
 TEST_F(VideoPlayerTest, CallsChangeStateAndSendEventsOnlyWhenTheyChangeSomething)
 {
     video_->setFileName(file("a.3gp"));
