@@ -194,7 +194,10 @@ void SpriteFloodFill::fillFromPoint(const eng::Vec2& point, const eng::Color4B&)
     eng::SimpleAudioEngine::getInstance()->playEffect("colour fill  tap.mp3", false, 1, 0, 1);
     if (p.x >= 0 && p.y >= 0)
         floodFillTexture(p, fillColor);
-    drainStack(fillColor);
+    if (tracksVisited)
+        drainStack<true>();
+    else
+        drainStack<false>();
     displayTexture->apply();
 }
 
@@ -205,15 +208,18 @@ void SpriteFloodFill::floodFillTexture(const eng::Vec2& point, const eng::Color4
     const eng::Color4B seed = unpack(seedColor);
     if ((seed.r <= 9 && seed.g <= 9 && seed.b <= 9) || checkPixel(seedColor, pack(color)))
         return;
-    prepareFill();
-    paintColor = pack(eng::Color4B(color.r, color.g, color.b, 255));
-    linearFillFromX(x, y, color);
-}
-
-void SpriteFloodFill::prepareFill()
-{
     resetStack(rangeStack);
-    std::memset(visited, 0, std::size_t(pageWidth) * pageHeight);
+    paintColor = pack(eng::Color4B(color.r, color.g, color.b, 255));
+    // A painted pixel takes the fill colour, whose red, green and blue differ from the seed's (else the fill
+    // was refused above), so it never matches again and needs no visited flag. Erasing writes the picture's
+    // colours, which may match the seed: only then are pixels marked.
+    tracksVisited = eraseMode;
+    if (tracksVisited) {
+        std::memset(visited, 0, std::size_t(pageWidth) * pageHeight);
+        linearFillFromX<true>(x, y);
+    } else {
+        linearFillFromX<false>(x, y);
+    }
 }
 
 bool SpriteFloodFill::checkPixel(uint32_t color, uint32_t seed) const
@@ -224,56 +230,73 @@ bool SpriteFloodFill::checkPixel(uint32_t color, uint32_t seed) const
 inline void SpriteFloodFill::paint(std::size_t from, std::size_t count)
 {
     uint32_t* const working = pixelColors + from;
-    if (eraseMode)
+    if (eraseMode) {
         for (std::size_t i = 0; i < count; ++i)
             working[i] = cleanColors[from + i] & kRgbMask;
-    else
-        std::fill_n(working, count, paintColor);
-    // Each plane is written as one run, the shown copy from the working span just written: pixel by pixel,
-    // a store through the shown bytes could change any member for all the compiler knows. A span of a few
-    // pixels (a comb's teeth) is cheaper written in place than through two library calls.
+        std::memcpy(shown + from * 4, working, count * sizeof(uint32_t));
+        std::memset(visited + from, 1, count);
+        return;
+    }
+    // Both planes take one colour: plain stores, nothing read back. The shown bytes are written through a
+    // local copy of the colour, so the compiler need not assume they change it. A span of a few pixels (a
+    // comb's teeth) is cheaper written in one loop than in two.
+    const uint32_t color = paintColor;
+    uint8_t* const out = shown + from * 4;
     if (count <= 4) {
         for (std::size_t i = 0; i < count; ++i) {
-            store(shown, from + i, working[i]);
-            visited[from + i] = 1;
+            working[i] = color;
+            std::memcpy(out + i * 4, &color, 4);
         }
         return;
     }
-    std::memcpy(shown + from * 4, working, count * sizeof(uint32_t));
-    std::memset(visited + from, 1, count);
+    std::fill_n(working, count, color);
+    for (std::size_t i = 0; i < count; ++i)
+        std::memcpy(out + i * 4, &color, 4);
 }
 
-int SpriteFloodFill::linearFillFromX(int x, int y, const eng::Color4B&)
+template <bool kTracksVisited>
+int SpriteFloodFill::linearFillFromX(int x, int y)
 {
     const std::size_t row = std::size_t(y) * pageWidth;
-    auto joins = [&](int at) { return checkPixel(pixelColors[row + at], seedColor) && !visited[row + at]; };
+    const uint32_t* const colors = pixelColors + row;
+    const uint8_t* const marks = visited + row;
+    const uint32_t seed = seedColor & kRgbMask;
+    const uint32_t mask = kRgbMask;
+    const int last = pageWidth - 1;
+    auto joins = [&](int at) { return (colors[at] & mask) == seed && (!kTracksVisited || !marks[at]); };
     int left = x;
     while (left > 0 && joins(left - 1))
         --left;
     int right = x;
-    while (right + 1 < pageWidth && joins(right + 1))
+    while (right < last && joins(right + 1))
         ++right;
     paint(row + left, std::size_t(right - left) + 1);
     pushRange(rangeStack, Range{left, right, y});
     return right;
 }
 
-void SpriteFloodFill::fillNeighbours(int x0, int x1, int y, const eng::Color4B& color)
+template <bool kTracksVisited>
+void SpriteFloodFill::fillNeighbours(int x0, int x1, int y)
 {
     if (y < 0 || y >= pageHeight)
         return;
     const std::size_t row = std::size_t(y) * pageWidth;
+    const uint32_t* const colors = pixelColors + row;
+    const uint8_t* const marks = visited + row;
+    const uint32_t seed = seedColor & kRgbMask;
+    const uint32_t mask = kRgbMask;
     for (int x = x0; x <= x1; ++x)
-        if (checkPixel(pixelColors[row + x], seedColor) && !visited[row + x])
-            x = linearFillFromX(x, y, color);
+        if ((colors[x] & mask) == seed && (!kTracksVisited || !marks[x]))
+            x = linearFillFromX<kTracksVisited>(x, y);
 }
 
-void SpriteFloodFill::drainStack(const eng::Color4B& color)
+template <bool kTracksVisited>
+void SpriteFloodFill::drainStack()
 {
     while (!checkStack(rangeStack)) {
         const Range r = popRange(rangeStack);
-        fillNeighbours(r.x0, r.x1, r.y - 1, color);
-        fillNeighbours(r.x0, r.x1, r.y + 1, color);
+        fillNeighbours<kTracksVisited>(r.x0, r.x1, r.y - 1);
+        fillNeighbours<kTracksVisited>(r.x0, r.x1, r.y + 1);
     }
 }
 

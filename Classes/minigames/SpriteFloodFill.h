@@ -84,15 +84,18 @@ private:
     SpriteFloodFill();
 
     void floodFillTexture(const eng::Vec2& point, const eng::Color4B& color);
-    void prepareFill();
-    // Fills the run of matching pixels on row y through x; returns the run's right end.
-    int linearFillFromX(int x, int y, const eng::Color4B& color);
+    // Fills the run of matching pixels on row y through x; returns the run's right end. With
+    // kTracksVisited, a marked pixel does not match.
+    template <bool kTracksVisited>
+    int linearFillFromX(int x, int y);
     // Fills every matching span touching row y between x0 and x1.
-    void fillNeighbours(int x0, int x1, int y, const eng::Color4B& color);
+    template <bool kTracksVisited>
+    void fillNeighbours(int x0, int x1, int y);
     bool checkPixel(uint32_t color, uint32_t seed) const;
-    // Paints (or in erase mode restores) `count` pixels from element `from` and marks them visited.
+    // Paints (or in erase mode restores and marks visited) `count` pixels from element `from`.
     void paint(std::size_t from, std::size_t count);
-    void drainStack(const eng::Color4B& color);
+    template <bool kTracksVisited>
+    void drainStack();
 
     static bool initStack(RangeStack& stack, std::size_t count);
     static void resetStack(RangeStack& stack);
@@ -113,6 +116,8 @@ private:
     int pageHeight = 0;
     eng::Color4B fillColor{255, 50, 50, 255};
     uint32_t seedColor = 0;
+    // Whether the fill in progress marks the pixels it writes (erase mode) or relies on the colour alone.
+    bool tracksVisited = false;
     // What a fill writes for each pixel in paint mode (the fill colour, opaque).
     uint32_t paintColor = 0;
     RangeStack rangeStack;

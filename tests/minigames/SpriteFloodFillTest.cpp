@@ -212,16 +212,32 @@ TEST_F(PaintTest, FillsExactlyTheFourConnectedAreaOfRandomPages)
                 }
             }
         }
-        canvas->change_color(eng::Color4B(9, 99, 199, 255));
-        fillAt(canvas, sx, sy);
-        for (int y = 0; y < hgt; ++y)
-            for (int x = 0; x < w; ++x) {
-                const bool filled = reached[std::size_t(y) * w + x];
-                ASSERT_EQ(rgba(canvas->workingColorAt(x, y)) == (Rgba{9, 99, 199, 255}), filled) << x << "," << y;
-                const bool outline = page[std::size_t(hgt - 1 - y)][std::size_t(x)] == '#';
-                const Rgba shown = filled ? Rgba{9, 99, 199, 255} : outline ? kOutline : kShownPaper;
-                ASSERT_EQ(shownAt(canvas, x, y), shown) << x << "," << y;
-            }
+        // Painting, erasing the paint, then erasing the paper that leaves (its colour is what erasing
+        // writes): each pass takes exactly the area.
+        const struct {
+            bool erase;
+            Rgba working, shown; // of the area afterwards
+        } kPasses[] = {
+            {false, {9, 99, 199, 255}, {9, 99, 199, 255}},
+            {true, kShownPaper, kShownPaper},
+            {true, kShownPaper, kShownPaper},
+        };
+        for (const auto& pass : kPasses) {
+            SCOPED_TRACE(pass.erase ? "erase" : "paint");
+            canvas->eraseMode = pass.erase;
+            // Erasing keeps another colour chosen: a tap on an area of the fill colour is refused.
+            canvas->change_color(pass.erase ? eng::Color4B(255, 0, 0, 255) : eng::Color4B(9, 99, 199, 255));
+            fillAt(canvas, sx, sy);
+            for (int y = 0; y < hgt; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const bool filled = reached[std::size_t(y) * w + x];
+                    const bool outline = page[std::size_t(hgt - 1 - y)][std::size_t(x)] == '#';
+                    const Rgba working = filled ? pass.working : outline ? kOutline : kPaper;
+                    const Rgba shown = filled ? pass.shown : outline ? kOutline : kShownPaper;
+                    ASSERT_EQ(rgba(canvas->workingColorAt(x, y)), working) << x << "," << y;
+                    ASSERT_EQ(shownAt(canvas, x, y), shown) << x << "," << y;
+                }
+        }
     }
 }
 
