@@ -168,6 +168,9 @@ rows.append(("GL floor peak memory", f"{floor_kb / 1024:.1f} MB", "",
              "the same EGL context alone, one textured quad drawn and read back"))
 
 def memory_rows(what, run):
+    if run.get("exit"):
+        rows.append((f"{what} peak memory", f"failed: tobble exited with {run['exit']}", "", ""))
+        return
     if not run.get("peak_kb"):
         return
     peak = run["peak_kb"]
