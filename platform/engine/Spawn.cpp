@@ -76,8 +76,6 @@ void Spawn::update(float t)
         if (child->hasZeroDuration() || time >= duration - kEndTolerance) {
             if (states_[i] == ChildState::Finished)
                 continue;
-            if (states_[i] == ChildState::Idle)
-                startChild(i);
             child->update(1);
             states_[i] = ChildState::Finished;
             child->stop();

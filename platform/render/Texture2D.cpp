@@ -203,7 +203,7 @@ bool Texture2D::initOnDemand(ImageDecodeQueue* decoder, int width, int height, c
 
 void Texture2D::wantPixels()
 {
-    if (wanted_++ == 0 && isOnDemand() && pixels_.empty() && !decode_.valid() && glName_ == 0)
+    if (wanted_++ == 0 && isOnDemand() && !isDecoded())
         decode_ = onDemandDecoder_->decode(sourceFile_);
 }
 
@@ -217,7 +217,7 @@ void Texture2D::keepDecoded()
 {
     if (!isOnDemand())
         return;
-    if (pixels_.empty() && !decode_.valid() && glName_ == 0)
+    if (!isDecoded())
         decode_ = onDemandDecoder_->decode(sourceFile_);
     onDemandDecoder_ = nullptr;
 }

@@ -31,12 +31,12 @@ bool runFfmpeg(const std::vector<std::string>& ffmpegArgs)
     argv.push_back(nullptr);
     pid_t pid = 0;
     if (posix_spawnp(&pid, "ffmpeg", nullptr, nullptr, argv.data(), environ) != 0) {
-        log("writeTestClip: cannot run ffmpeg (install the Debian package ffmpeg)");
+        log("runFfmpeg: cannot run ffmpeg (install the Debian package ffmpeg)");
         return false;
     }
     int status = 0;
     if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        log("writeTestClip: ffmpeg could not write %s", args.back().c_str());
+        log("runFfmpeg: ffmpeg could not write %s", args.back().c_str());
         return false;
     }
     return true;
