@@ -3,28 +3,55 @@
 #include "platform/engine/Director.h"
 
 #include <dlfcn.h>
+#include <sys/prctl.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace eng {
 namespace {
 
 const char* const kFileName = "tobble-video.so";
+// A load ahead's pause between two libraries.
+constexpr std::chrono::microseconds kBetweenLibraries(10);
 
 struct Loaded {
     void* handle = nullptr;
     const TobbleVideoApi* api = nullptr;
+    std::vector<void*> libraries;  // loaded one by one ahead of the module, each holding a reference
 };
+
+void close(Loaded& module)
+{
+    if (module.handle)
+        dlclose(module.handle);
+    for (auto it = module.libraries.rbegin(); it != module.libraries.rend(); ++it)
+        dlclose(*it);
+    module = {};
+}
 
 struct State {
     std::mutex mutex;
     Loaded module;             // from the usual places, or from testPath
     std::string modulePath;    // where `module` was loaded from
-    int users = 0;             // tables handed out by api() and not yet released
+    int users = 0;             // tables handed out by api() and loads ahead, not yet released
+    bool handedOut = false;    // api() has returned `module`'s table
     std::string testPath;
+    std::thread loader;        // a load ahead, running or ended
+    bool loading = false;      // `loader` has not installed its module yet
+    std::condition_variable loaded;
+
+    ~State()
+    {
+        if (loader.joinable())
+            loader.join();
+    }
 };
 
 State& state()
@@ -62,7 +89,7 @@ Loaded load(const std::string& path, std::string& error)
             // it stays once it has come.
             if (void* pixman = dlopen("libpixman-1.so.0", RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE))
                 dlclose(pixman);
-            return {handle, api};
+            return {handle, api, {}};
         }
         why = api ? "another version of the module" : "no video interface in it";
         dlclose(handle);
@@ -73,17 +100,87 @@ Loaded load(const std::string& path, std::string& error)
     return {};
 }
 
+// The places api() looks in now. Under the state's lock.
+std::vector<std::string> placesToLook(const State& s)
+{
+    return s.testPath.empty() ? usualPlaces() : std::vector{s.testPath};
+}
+
+bool isLoadedFrom(const State& s, const std::vector<std::string>& places)
+{
+    return s.module.api && std::find(places.begin(), places.end(), s.modulePath) != places.end();
+}
+
+void unloadIfUnused();
+
+// The libraries the module at `path` brings in, loaded one at a time from the list its build wrote beside it
+// ("tobble-video.libs", see scripts/module-libraries.sh; without it the module's own load brings them all).
+// A dlopen holds the dynamic loader's lock until it is done, and the GL driver takes that lock in the middle
+// of drawing (its shader compiler opens the program): loaded in one call, FFmpeg's hundred libraries would
+// stall the game's frame for the whole load, one at a time for one library's.
+std::vector<void*> loadLibrariesOf(const std::string& path)
+{
+    std::vector<void*> handles;
+    std::ifstream list(std::filesystem::path(path).replace_extension(".libs"));
+    // The pauses are short; the usual 50 us of timer slack would make them the larger part of the load.
+    prctl(PR_SET_TIMERSLACK, 1000UL);
+    for (std::string line; std::getline(list, line);) {
+        if (!line.starts_with('/'))
+            continue;
+        if (void* handle = dlopen(line.c_str(), RTLD_NOW | RTLD_LOCAL))
+            handles.push_back(handle);
+        // The lock is no fair one: taken again at once, a thread woken for it would not get it before the
+        // last library.
+        std::this_thread::sleep_for(kBetweenLibraries);
+    }
+    return handles;
+}
+
+// The worker of loadAhead: loads without the lock (the game thread goes on meanwhile) and installs the module.
+void loadOnWorker(const std::vector<std::string>& places)
+{
+    std::string tried;
+    Loaded module;
+    std::string path;
+    for (const std::string& place : places) {
+        std::vector<void*> libraries = loadLibrariesOf(place);
+        module = load(place, tried);
+        module.libraries = std::move(libraries);
+        if (module.api) {
+            path = place;
+            break;
+        }
+        close(module);
+    }
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.loading = false;
+    if (module.api) {
+        if (!s.module.handle) {
+            s.module = module;
+            s.modulePath = path;
+            s.handedOut = false;
+        } else {
+            close(module);  // one is loaded already; this drops the references the load added
+        }
+        // Every hold was given back while loading: nobody will open a video with it.
+        if (s.users == 0)
+            Director::getInstance()->runOnGameThread(unloadIfUnused);
+    }
+    s.loaded.notify_all();
+}
+
 // Unloads the module when nobody holds its table. Every decoder is closed by then, and closing joins the
 // decoder's threads, so no thread is left in the module's code.
 void unloadIfUnused()
 {
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.users > 0 || !s.module.handle)
+    if (s.users > 0 || !s.module.handle || s.loading)
         return;
-    dlclose(s.module.handle);
-    s.module = {};
+    close(s.module);
     s.modulePath.clear();
+    s.handedOut = false;
 }
 
 } // namespace
@@ -91,10 +188,14 @@ void unloadIfUnused()
 const TobbleVideoApi* VideoModule::api(std::string& error)
 {
     State& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    const std::vector<std::string> places = s.testPath.empty() ? usualPlaces() : std::vector{s.testPath};
-    if (s.module.api && std::find(places.begin(), places.end(), s.modulePath) != places.end()) {
+    std::unique_lock<std::mutex> lock(s.mutex);
+    s.loaded.wait(lock, [&s] { return !s.loading; });
+    if (s.loader.joinable())
+        s.loader.join();  // it has installed its module and let go of the lock: it is ending
+    const std::vector<std::string> places = placesToLook(s);
+    if (isLoadedFrom(s, places)) {
         ++s.users;
+        s.handedOut = true;
         return s.module.api;
     }
     std::string tried;
@@ -103,10 +204,10 @@ const TobbleVideoApi* VideoModule::api(std::string& error)
         if (!module.api)
             continue;
         if (s.users == 0) {
-            if (s.module.handle)
-                dlclose(s.module.handle);
+            close(s.module);
             s.module = module;
             s.modulePath = place;
+            s.handedOut = true;
         }
         // else: the module of the other place stays while its decoders live; this handle is never closed.
         ++s.users;
@@ -124,6 +225,32 @@ void VideoModule::release()
         --s.users;
     if (s.users == 0 && s.module.handle)
         Director::getInstance()->runOnGameThread(unloadIfUnused);
+}
+
+void VideoModule::unloadUnused()
+{
+    unloadIfUnused();
+}
+
+void VideoModule::loadAhead()
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    ++s.users;
+    const std::vector<std::string> places = placesToLook(s);
+    if (s.loading || isLoadedFrom(s, places))
+        return;
+    if (s.loader.joinable())
+        s.loader.join();  // an earlier load ahead, ended
+    s.loading = true;
+    s.loader = std::thread(loadOnWorker, places);
+}
+
+bool VideoModule::isReady()
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.users > 0 && s.handedOut && !s.loading && isLoadedFrom(s, placesToLook(s));
 }
 
 bool VideoModule::isLoaded()

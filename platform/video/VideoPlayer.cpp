@@ -8,6 +8,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/video/VideoAudioOut.h"
 #include "platform/video/VideoDecoder.h"
+#include "platform/video/VideoModule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,7 @@ VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer()
 {
     closeDecoder();
+    dropPendingOpen();
 }
 
 bool VideoPlayer::init()
@@ -75,6 +77,7 @@ void VideoPlayer::setFileName(const std::string& fileName)
     if (fileName == fileName_)
         return;
     closeDecoder();
+    dropPendingOpen();
     fileName_ = fileName;
     state_ = State::Stopped;
     position_ = 0;
@@ -110,6 +113,23 @@ bool VideoPlayer::openDecoder()
     return true;
 }
 
+void VideoPlayer::holdModule()
+{
+    if (moduleHeld_)
+        return;
+    moduleHeld_ = true;
+    VideoModule::loadAhead();
+}
+
+void VideoPlayer::dropPendingOpen()
+{
+    openPending_ = false;
+    if (moduleHeld_) {
+        moduleHeld_ = false;
+        VideoModule::release();
+    }
+}
+
 void VideoPlayer::closeDecoder()
 {
     if (!decoder_)
@@ -123,6 +143,7 @@ void VideoPlayer::fail(const std::string& why)
 {
     log("VideoPlayer: cannot play \"%s\": %s", fileName_.c_str(), why.c_str());
     closeDecoder();
+    dropPendingOpen();
     state_ = State::Stopped;
     position_ = 0;
     texture_ = nullptr;
@@ -140,10 +161,32 @@ void VideoPlayer::play()
     // A completed or stopped video plays again from its start; a seek made while stopped is kept.
     if (state_ == State::Completed)
         position_ = 0;
-    if (!openDecoder())
+    if (!openPending_ && !VideoModule::isReady()) {
+        if (resolve(fileName_).empty()) {
+            fail("no such file");
+            return;
+        }
+        openPending_ = true;
+        // Played while its scene is being built: the load starts when the scene is entered, so that it runs
+        // while the new scene is on show.
+        if (isRunning())
+            holdModule();
+    } else if (!openPending_ && !openDecoder()) {
         return;
+    }
     startPlaying();
     send(EventType::PLAYING);
+}
+
+bool VideoPlayer::openPendingFile()
+{
+    const bool opened = openDecoder();
+    dropPendingOpen();  // the decoder holds the module now
+    if (opened && deviceClock_) {
+        clockBase_ = position_ - double(VideoAudioOut::framesPlayed()) / audioRate_;
+        VideoAudioOut::beat();
+    }
+    return opened;
 }
 
 void VideoPlayer::startPlaying()
@@ -188,6 +231,7 @@ void VideoPlayer::stop()
     if (state_ != State::Playing && state_ != State::Paused)
         return;
     closeDecoder();
+    dropPendingOpen();
     state_ = State::Stopped;
     position_ = 0;
     texture_ = nullptr;
@@ -219,6 +263,8 @@ void VideoPlayer::onEnter()
     Node::onEnter();
     treeChange_ = false;
     scheduleUpdate();
+    if (openPending_)
+        holdModule();
 }
 
 void VideoPlayer::onExit()
@@ -228,8 +274,23 @@ void VideoPlayer::onExit()
     treeChange_ = false;
 }
 
+void VideoPlayer::cleanup()
+{
+    Node::cleanup();
+    const bool hadModule = decoder_ || moduleHeld_;
+    closeDecoder();
+    dropPendingOpen();
+    state_ = State::Stopped;
+    position_ = 0;
+    texture_ = nullptr;
+    if (hadModule)
+        VideoModule::unloadUnused();
+}
+
 void VideoPlayer::update(float dt)
 {
+    if (state_ == State::Playing && openPending_ && !openPendingFile())
+        return;
     if (state_ != State::Playing || !decoder_)
         return;
     if (deviceClock_)

@@ -19,6 +19,11 @@
 //              is stopped and shows no picture
 // Like an action, playback started (or resumed) during a frame takes its first step in the next frame, so
 // a 5 s video started in frame k completes in frame k + 300.
+// The first video to play while no other is open (VideoModule::isReady is false) would load FFmpeg inside
+// the frame of play(): instead the module loads on a worker (from play(), or when the widget enters the
+// running scene if it is not in it yet) and the file opens in the widget's next update, which waits for the
+// load, so no picture is later than it would be. A file that cannot be opened as a video then gives its
+// ERROR in that update, not from play().
 // Game thread only.
 #include "platform/base/RefPtr.h"
 #include "platform/engine/Node.h"
@@ -95,6 +100,9 @@ public:
     // Starts the per-frame update when the widget enters the running scene.
     void onEnter() override;
     void onExit() override;
+    // Also closes the file: the widget is stopped, without an event (its scene has gone, or it was removed
+    // with cleanup), and FFmpeg is unloaded at once when no other video is open.
+    void cleanup() override;
     // Advances a playing video by `dt` and shows the picture due; sends COMPLETED at the end.
     void update(float dt) override;
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
@@ -105,6 +113,9 @@ private:
     void startPlaying();
     bool openDecoder();
     void closeDecoder();
+    void holdModule();
+    void dropPendingOpen();
+    bool openPendingFile();
     void fail(const std::string& why);
     void advanceClock(float dt);
     void showDuePicture();
@@ -120,6 +131,8 @@ private:
     bool treeChange_ = false;    // inside onEnter/onExit: pause()/resume() are the node's own
     EventCallback callback_;
     std::unique_ptr<VideoDecoder> decoder_;  // while playing or paused
+    bool openPending_ = false;   // played before the module was ready: the file opens in the next update
+    bool moduleHeld_ = false;    // a load ahead of the module is held for the pending open
     bool deviceClock_ = false;   // the device's sound is the clock
     double clockBase_ = 0;       // position_ when the device's count started
     uint64_t audioRead_ = 0;     // headless: audio frames taken, against the clock

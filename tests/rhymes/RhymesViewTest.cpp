@@ -3,6 +3,7 @@
 #include "RhymesFixture.h"
 
 #include "platform/engine/DelayTime.h"
+#include "platform/video/VideoModule.h"
 
 #include <cmath>
 
@@ -72,6 +73,8 @@ TEST_F(RhymesViewTest, OpensOnTheRhymeWithItsButtonsAndFlags)
         EXPECT_TRUE(shows(player->soundButton, "PA_sounon.png"));
         EXPECT_FLOAT_EQ(player->getScaleY(), 0.8f);
         EXPECT_EQ(player->nextButton->getPosition(), eng::Vec2(703, 1095));
+        h().step();
+        EXPECT_NE(player->video->getFrameTexture(), nullptr) << "the first picture in the player's next frame";
     }
 }
 
@@ -200,6 +203,7 @@ TEST_F(RhymesViewTest, LeavingByButtonOrBackKeyClearsTheOpenFlagAndKeepsTheRhyme
             press(player, player->backButton);
         h().step();
         EXPECT_EQ(current<Rymes_level_Screen>(), list);
+        EXPECT_FALSE(eng::VideoModule::isLoaded()) << "FFmpeg goes with the player, not in the list's frames";
         EXPECT_FALSE(isRhymesView);
         EXPECT_EQ(RhymesCount, 3);
         EXPECT_TRUE(store()->getBoolForKey("isRhymesView")) << "the list writes it false at its set-up only";

@@ -125,8 +125,11 @@ TEST_F(VideoPlayerTest, FfmpegIsMappedOnlyOnceAVideoOpens)
     video_->setFileName(file("a.3gp"));
     video_->play();
     EXPECT_EQ(takeEvents(), std::vector<std::string>{"PLAYING"});
+    EXPECT_FALSE(eng::VideoModule::isReady()) << "loads on a worker, not in the frame of play()";
+    harness_->step(1);
     EXPECT_TRUE(mapped("tobble-video.so"));
     EXPECT_TRUE(mapped("libavcodec"));
+    EXPECT_NE(video_->getFrameTexture(), nullptr) << "the first picture is not a frame later for it";
 }
 
 TEST_F(VideoPlayerTest, FfmpegLeavesAFrameAfterTheLastVideoClosesAndComesBackForTheNext)
@@ -142,11 +145,17 @@ TEST_F(VideoPlayerTest, FfmpegLeavesAFrameAfterTheLastVideoClosesAndComesBackFor
     EXPECT_TRUE(eng::VideoModule::isLoaded());
     EXPECT_TRUE(mapped("libavcodec"));
 
-    video_->removeFromParent();
-    video_ = nullptr;
+    // Closed by a stop, the last video keeps the module to the next frame; a widget cleaned up lets it go.
+    video_->stop();
     EXPECT_TRUE(eng::VideoModule::isLoaded()) << "not within the frame the video closed in";
     harness_->step(1);
     EXPECT_FALSE(eng::VideoModule::isLoaded());
+    video_->play();
+    harness_->step(1);
+    ASSERT_TRUE(eng::VideoModule::isLoaded());
+    video_->removeFromParent();
+    video_ = nullptr;
+    EXPECT_FALSE(eng::VideoModule::isLoaded()) << "a widget cleaned up takes it with it";
     EXPECT_FALSE(mapped("tobble-video.so"));
     EXPECT_FALSE(mapped("libavcodec"));
 
@@ -300,15 +309,38 @@ TEST_F(VideoPlayerTest, FilesThatCannotBePlayedGiveOneErrorAndALogLine)
     // A sound file opens but holds no pictures.
     std::filesystem::copy_file(std::string(TOBBLE_ASSET_DIR) + "/Other button.mp3", harness_->dataDir() + "sound.mp3");
 
-    for (const std::string& bad : {harness_->dataDir() + "Twinkal.3gp", std::string(), harness_->dataDir() + "truncated.3gp",
-                                   harness_->dataDir() + "garbage.3gp", harness_->dataDir() + "sound.mp3"}) {
-        SCOPED_TRACE(bad);
+    // A file that is there is opened by the next frame when no other video holds the module loaded, and it
+    // plays until then; with another one open it is opened, and refused, by play() itself.
+    VideoPlayer* other = VideoPlayer::create();
+    layer()->addChild(other);
+    other->setFileName(file("other.3gp"));
+    other->setPlaybackLengthForTesting(1000);
+    const std::vector<std::string> later{"PLAYING", "ERROR"}, atOnce{"ERROR"};
+    struct Case {
+        std::string file;
+        bool otherOpen;
+        std::vector<std::string> events;
+    };
+    const std::string dir = harness_->dataDir();
+    const Case kCases[] = {
+        {dir + "Twinkal.3gp", false, atOnce},   {"", false, atOnce},
+        {dir + "truncated.3gp", false, later},  {dir + "garbage.3gp", false, later},
+        {dir + "sound.mp3", false, later},      {dir + "truncated.3gp", true, atOnce},
+        {dir + "garbage.3gp", true, atOnce},    {dir + "sound.mp3", true, atOnce},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.file + (c.otherOpen ? " with another video open" : ""));
+        if (c.otherOpen && !other->isPlaying()) {
+            other->play();
+            harness_->step(1);
+        }
         harness_->clearRecords();
-        video_->setFileName(bad);
+        video_->setFileName(c.file);
         video_->play();
-        EXPECT_EQ(takeEvents(), std::vector<std::string>{"ERROR"});
+        harness_->step(1);
+        EXPECT_EQ(takeEvents(), c.events);
         EXPECT_FALSE(video_->isPlaying());
-        EXPECT_EQ(harness_->logCount("VideoPlayer: cannot play \"" + bad + "\""), 1);
+        EXPECT_EQ(harness_->logCount("VideoPlayer: cannot play \"" + c.file + "\""), 1);
         harness_->step(60);
         EXPECT_TRUE(takeEvents().empty());
         EXPECT_EQ(video_->getFrameTexture(), nullptr);
@@ -514,7 +546,11 @@ TEST_F(VideoPlayerTest, PicturesLargerThan1920By1080AreRefused)
             EXPECT_NE(video_->getFrameTexture(), nullptr);
             video_->stop();
         } else {
-            EXPECT_EQ(takeEvents(), std::vector<std::string>{"ERROR"});
+            // PLAYING before it when the module was loading: the file opens in the next frame.
+            const std::vector<std::string> events = takeEvents();
+            EXPECT_EQ(std::count(events.begin(), events.end(), "ERROR"), 1);
+            EXPECT_EQ(events.back(), "ERROR");
+            EXPECT_FALSE(video_->isPlaying());
             EXPECT_EQ(harness_->logCount("VideoPlayer: cannot play \"" + path + "\": its pictures"), 1);
         }
         takeEvents();
@@ -528,14 +564,17 @@ TEST_F(VideoPlayerTest, AVideoModuleThatCannotBeLoadedGivesOneErrorAndALogLine)
     video_->setFileName(path);
     EXPECT_DOUBLE_EQ(video_->getPlaybackLength(), 0);
     video_->play();
-    EXPECT_EQ(takeEvents(), std::vector<std::string>{"ERROR"});
+    harness_->step(1);
+    EXPECT_EQ(takeEvents(), (std::vector<std::string>{"PLAYING", "ERROR"})) << "tried on a worker, then again";
     EXPECT_EQ(harness_->logCount("VideoPlayer: cannot play \"" + path + "\": cannot load the video module"), 1);
     harness_->step(5);
     EXPECT_EQ(video_->getFrameTexture(), nullptr);
 
     eng::VideoModule::setPathForTesting("");
     video_->play();
+    harness_->step(1);
     EXPECT_EQ(takeEvents(), std::vector<std::string>{"PLAYING"}) << "found again in its usual place";
+    EXPECT_NE(video_->getFrameTexture(), nullptr);
 }
 
 TEST_F(VideoPlayerTest, PauseHoldsThePositionAndThePictureAndResumeGoesOn)
