@@ -3,6 +3,7 @@
 #include "platform/engine/Director.h"
 
 #include <dlfcn.h>
+#include <malloc.h>
 #include <sys/prctl.h>
 
 #include <algorithm>
@@ -181,6 +182,9 @@ void unloadIfUnused()
     close(s.module);
     s.modulePath.clear();
     s.handedOut = false;
+    // The decoders freed thousands of blocks into the heap, which keeps them resident under the trim
+    // threshold the renderer needs; they go back with FFmpeg rather than a frame after the scene change.
+    malloc_trim(0);
 }
 
 } // namespace
