@@ -12,6 +12,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace eng {
@@ -309,22 +310,20 @@ RefPtr<Image> Renderer::readPixels()
     } else {
         return nullptr;
     }
-    // GL writes into a buffer kept from read to read (sized, and so filled, only when the target grows); the
-    // image's own buffer is built row by row from it, bottom row last, without being filled first.
+    // GL writes straight into the image's buffer, which is then turned upright in place: no second copy, and
+    // nothing kept between reads (a buffer kept for them held a whole frame's pixels from the first
+    // screenshot or shared picture to the end of the run).
     const std::size_t row = std::size_t(t.width) * 4;
-    if (readBuffer_.size() < row * t.height)
-        readBuffer_.resize(row * t.height);
+    std::vector<uint8_t> pixels(row * std::size_t(t.height));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, readBuffer_.data());
-    std::vector<uint8_t> upright;
-    upright.reserve(row * t.height);
-    for (int y = t.height - 1; y >= 0; --y) {
-        const uint8_t* src = readBuffer_.data() + std::size_t(y) * row;
-        upright.insert(upright.end(), src, src + row);
+    glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (int top = 0, bottom = t.height - 1; top < bottom; ++top, --bottom) {
+        uint8_t* upper = pixels.data() + std::size_t(top) * row;
+        std::swap_ranges(upper, upper + row, pixels.data() + std::size_t(bottom) * row);
     }
     RefPtr<Image> image(new Image());
     image->release();
-    image->initWithRawData(std::move(upright), t.width, t.height);
+    image->initWithRawData(std::move(pixels), t.width, t.height);
     return image;
 }
 

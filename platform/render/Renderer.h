@@ -146,8 +146,6 @@ private:
     RefPtr<GLProgramState> batchStateHold_;
 
     RefPtr<Texture2D> white_;
-    // What glReadPixels writes into, kept between reads.
-    std::vector<uint8_t> readBuffer_;
     Stats stats_;
 };
 
