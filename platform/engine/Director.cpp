@@ -90,7 +90,7 @@ void Director::applySceneChanges()
         return;
     std::vector<PendingChange> ops;
     ops.swap(pending_);
-    const RefPtr<Scene> oldRunning = runningScene_;
+    RefPtr<Scene> oldRunning = runningScene_;
     std::vector<RefPtr<Scene>> leftStack;
     for (PendingChange& change : ops) {
         switch (change.op) {
@@ -145,9 +145,18 @@ void Director::applySceneChanges()
         scene->cleanup();
         sceneLeft_ = true;
     }
+    if (changed)
+        runningScene_ = newTop;
+    // The scenes that left go now, before the new top enters and is drawn, and with them the pictures only
+    // they held and those decoded ahead that nothing drew: the new top's first frame holds no more than its
+    // own. What this frame autoreleased holds its pictures until the drain, where this is done again.
+    ops.clear();
+    leftStack.clear();
+    oldRunning = nullptr;
+    if (sceneLeft_)
+        releaseLeftPictures();
     if (!changed)
         return;
-    runningScene_ = newTop;
     if (newTop) {
         newTop->onEnter();
         newTop->onEnterTransitionDidFinish();
@@ -156,6 +165,14 @@ void Director::applySceneChanges()
     }
     if (sceneChangeHandler_)
         sceneChangeHandler_(newTop.get());
+}
+
+void Director::releaseLeftPictures()
+{
+    TextureCache* textures = TextureCache::getInstance();
+    textures->removeUnusedTextures();
+    if (runningScene_)
+        textures->giveBackUndrawnPixels(runningScene_->getTextureRequestsBefore());
 }
 
 // --- the frame ---
@@ -207,10 +224,7 @@ void Director::mainLoop(float dt)
     }
     if (sceneLeft_) {
         sceneLeft_ = false;
-        TextureCache* textures = TextureCache::getInstance();
-        textures->removeUnusedTextures();
-        if (runningScene_)
-            textures->giveBackUndrawnPixels(runningScene_->getTextureRequestsBefore());
+        releaseLeftPictures();
         SimpleAudioEngine::getInstance()->releaseIdleEffects();
         trimHeap_ = true;
     }

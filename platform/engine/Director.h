@@ -6,7 +6,8 @@
 //   2. queued input events of the view (touches, keys, accelerometer), dispatched in queue order;
 //   3. the scheduler pass, unless paused: action manager first, then per-frame updates by priority, then
 //      timers in scheduling order;
-//   4. scene changes asked for since the last frame (replace, push, pop), applied in the order asked;
+//   4. scene changes asked for since the last frame (replace, push, pop), applied in the order asked; the
+//      scenes that left are cleaned up and released before the new top enters;
 //   5. drawing, when a draw handler is installed;
 //   6. the autorelease pool is drained;
 //   7. the store commits what the frame flushed (UserDefault::endFrame), at most once.
@@ -127,6 +128,9 @@ private:
 
     void registerActionPass();
     void applySceneChanges();
+    // Drops the cached pictures nothing uses and gives back the undrawn pixels of those asked for before
+    // the running scene was made.
+    void releaseLeftPictures();
     void runGameThreadQueue();
 
     RefPtr<Scheduler> scheduler_;
@@ -147,7 +151,7 @@ private:
     bool paused_ = false;
     bool animating_ = true;
     bool endRequested_ = false;
-    bool sceneLeft_ = false; // a scene was cleaned up this frame: unused textures go after the drain
+    bool sceneLeft_ = false; // a scene was cleaned up this frame: its pictures go, and again after the drain
     bool trimHeap_ = false;  // a scene left last frame: the heap is trimmed at the end of this one
     double animationInterval_ = 1.0 / 60;
     uint64_t totalFrames_ = 0;

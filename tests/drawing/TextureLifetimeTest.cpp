@@ -67,10 +67,13 @@ TEST_F(TextureLifetime, ALeavingSceneTakesTheTexturesOnlyItUsedOutOfTheCache)
     Scene* second = Scene::create();
     second->addChild(Sprite::create("white.png"));
     Texture2D* white = cache.addImage("white.png");
+    const std::string red = FileUtils::getInstance()->fullPathForFilename("red.png");
+    bool goneWhenEntered = false;
+    second->setOnEnterCallback([&] { goneWhenEntered = cache.getTextureForKey(red) == nullptr; });
     director()->replaceScene(second);
     frames(1);
-    EXPECT_EQ(cache.getTextureForKey(FileUtils::getInstance()->fullPathForFilename("red.png")), nullptr)
-        << "nothing uses it any more";
+    EXPECT_EQ(cache.getTextureForKey(red), nullptr) << "nothing uses it any more";
+    EXPECT_TRUE(goneWhenEntered) << "gone before the new scene enters and is drawn";
     EXPECT_EQ(cache.addImage("white.png"), white) << "the staying scene still shows it";
     EXPECT_NE(cache.addImage("red.png"), nullptr) << "asked for again: loaded again";
 }
