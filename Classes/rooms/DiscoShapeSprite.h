@@ -13,6 +13,7 @@ public:
     static DiscoShapeSprite* create(float secondsPerImage);
     // The first image, then the loop of 60 images at `secondsPerImage` each; false when the image is missing.
     bool init(float secondsPerImage);
+    using eng::Sprite::init;
     // The name of loop image `n` (1 to 60).
     static std::string imageName(int n);
 };

@@ -168,7 +168,8 @@ TEST_F(EaseActionTest, ReverseKeepsOrSwapsTheCurve)
         ActionEase* reversed = c.ease->reverse();
         ASSERT_NE(reversed, nullptr);
         EXPECT_EQ(typeid(*reversed), c.reversed);
-        EXPECT_EQ(typeid(*reversed->getInnerAction()), typeid(MoveBy));
+        const Action& inner = *reversed->getInnerAction();
+        EXPECT_EQ(typeid(inner), typeid(MoveBy));
         EXPECT_EQ(reversed->getDuration(), 1);
     }
     auto* rate = static_cast<EaseRateAction*>(EaseIn::create(move(), 4)->reverse());

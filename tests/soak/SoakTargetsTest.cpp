@@ -58,7 +58,7 @@ std::map<std::string, Button> buttons()
                                   std::pair{"shoes", Category::Shoes}, std::pair{"glasses", Category::Glasses},
                                   std::pair{"cap", Category::Cap}})
         all[std::string("dress-up: ") + name] = {
-            Screen::DressUp, [category](eng::Harness& g) { return g.find<DressupView>()->button(category); }};
+            Screen::DressUp, [c = category](eng::Harness& g) { return g.find<DressupView>()->button(c); }};
     for (int i = 1; i <= 4; ++i) {
         // A tile target serves both pages: the Indoor and the Outdoor tile share their place.
         all["hub: tile " + std::to_string(i)] = {Screen::LivingRoom,
