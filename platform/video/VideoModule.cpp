@@ -112,7 +112,21 @@ bool isLoadedFrom(const State& s, const std::vector<std::string>& places)
     return s.module.api && std::find(places.begin(), places.end(), s.modulePath) != places.end();
 }
 
-void unloadIfUnused();
+// Unloads the module when nobody holds its table. Every decoder is closed by then, and closing joins the
+// decoder's threads, so no thread is left in the module's code.
+void unloadIfUnused()
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.users > 0 || !s.module.handle || s.loading)
+        return;
+    close(s.module);
+    s.modulePath.clear();
+    s.handedOut = false;
+    // The decoders freed thousands of blocks into the heap, which keeps them resident under the trim
+    // threshold the renderer needs; they go back with FFmpeg rather than a frame after the scene change.
+    malloc_trim(0);
+}
 
 // The libraries the module at `path` brings in, loaded one at a time from the list its build wrote beside it
 // ("tobble-video.libs", see scripts/module-libraries.sh; without it the module's own load brings them all).
@@ -169,22 +183,6 @@ void loadOnWorker(const std::vector<std::string>& places)
             Director::getInstance()->runOnGameThread(unloadIfUnused);
     }
     s.loaded.notify_all();
-}
-
-// Unloads the module when nobody holds its table. Every decoder is closed by then, and closing joins the
-// decoder's threads, so no thread is left in the module's code.
-void unloadIfUnused()
-{
-    State& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.users > 0 || !s.module.handle || s.loading)
-        return;
-    close(s.module);
-    s.modulePath.clear();
-    s.handedOut = false;
-    // The decoders freed thousands of blocks into the heap, which keeps them resident under the trim
-    // threshold the renderer needs; they go back with FFmpeg rather than a frame after the scene change.
-    malloc_trim(0);
 }
 
 } // namespace

@@ -45,8 +45,7 @@ VideoPlayer::VideoPlayer() = default;
 
 VideoPlayer::~VideoPlayer()
 {
-    closeDecoder();
-    dropPendingOpen();
+    stopAndRewind();
 }
 
 bool VideoPlayer::init()
@@ -76,12 +75,8 @@ void VideoPlayer::setFileName(const std::string& fileName)
 {
     if (fileName == fileName_)
         return;
-    closeDecoder();
-    dropPendingOpen();
+    stopAndRewind();
     fileName_ = fileName;
-    state_ = State::Stopped;
-    position_ = 0;
-    texture_ = nullptr;
 }
 
 bool VideoPlayer::openDecoder()
@@ -139,14 +134,19 @@ void VideoPlayer::closeDecoder()
     deviceClock_ = false;
 }
 
-void VideoPlayer::fail(const std::string& why)
+void VideoPlayer::stopAndRewind()
 {
-    log("VideoPlayer: cannot play \"%s\": %s", fileName_.c_str(), why.c_str());
     closeDecoder();
     dropPendingOpen();
     state_ = State::Stopped;
     position_ = 0;
     texture_ = nullptr;
+}
+
+void VideoPlayer::fail(const std::string& why)
+{
+    log("VideoPlayer: cannot play \"%s\": %s", fileName_.c_str(), why.c_str());
+    stopAndRewind();
     send(EventType::ERROR);
 }
 
@@ -161,7 +161,7 @@ void VideoPlayer::play()
     // A completed or stopped video plays again from its start; a seek made while stopped is kept.
     if (state_ == State::Completed)
         position_ = 0;
-    if (!openPending_ && !VideoModule::isReady()) {
+    if (!VideoModule::isReady()) {
         if (resolve(fileName_).empty()) {
             fail("no such file");
             return;
@@ -171,7 +171,7 @@ void VideoPlayer::play()
         // while the new scene is on show.
         if (isRunning())
             holdModule();
-    } else if (!openPending_ && !openDecoder()) {
+    } else if (!openDecoder()) {
         return;
     }
     startPlaying();
@@ -230,11 +230,7 @@ void VideoPlayer::stop()
 {
     if (state_ != State::Playing && state_ != State::Paused)
         return;
-    closeDecoder();
-    dropPendingOpen();
-    state_ = State::Stopped;
-    position_ = 0;
-    texture_ = nullptr;
+    stopAndRewind();
     send(EventType::STOPPED);
 }
 
@@ -278,11 +274,7 @@ void VideoPlayer::cleanup()
 {
     Node::cleanup();
     const bool hadModule = decoder_ || moduleHeld_;
-    closeDecoder();
-    dropPendingOpen();
-    state_ = State::Stopped;
-    position_ = 0;
-    texture_ = nullptr;
+    stopAndRewind();
     if (hadModule)
         VideoModule::unloadUnused();
 }

@@ -113,6 +113,8 @@ private:
     void startPlaying();
     bool openDecoder();
     void closeDecoder();
+    // Closes the file (and drops an open waiting for the module): stopped at the start, no picture.
+    void stopAndRewind();
     void holdModule();
     void dropPendingOpen();
     bool openPendingFile();
